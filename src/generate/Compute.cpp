@@ -1,0 +1,56 @@
+#include "generate/Compute.h"
+
+#include "optimise/Injections.h"
+
+#include <memory>
+
+const std::array<TArrayEntry, 9> SurfaceArrays{{
+    {"complete pole-pole", GenerateCompletePolePole},
+    {"cross-diagonal pole-pole", GenerateCrossDiagonalPolePole},
+    {"dipole-dipole", GenerateDipoleDipole},
+    {"dipole-dipole equatorial", GenerateEquatorialDipoleDipole},
+    {"pole-dipole forward", GeneratePoleDipoleForward},
+    {"pole-dipole reverse", GeneratePoleDipoleReverse},
+    {"Wenner", GenerateWenner},
+    {"Wenner-Schlumberger", GenerateWennerSchlumberger},
+    {"Schlumberger reciprocal", GenerateSchlumbergerReciprocal},
+}};
+
+const std::array<TArrayEntry, 2> BoreholeArrays{{
+    {"dipole-dipole equatorial", GenerateBoreholeEquatorial},
+    {"dipole-dipole diagonal", GenerateBoreholeDiagonal},
+}};
+
+namespace {
+
+std::unique_ptr<TElectrodeLocator> MakeLocator(const TSequence& sequence, bool borehole,
+                                               TLookupMethod method) {
+    if (method == TLookupMethod::Scan) {
+        return std::make_unique<TScanLocator>(sequence, borehole);
+    }
+    return std::make_unique<TElectrodeIndex>(sequence, borehole);
+}
+
+template <size_t Size>
+const TArrayEntry* CatalogueEntry(const std::array<TArrayEntry, Size>& list, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < Size ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+} // namespace
+
+int32_t GenerateQuadripoles(TSequence& sequence, bool borehole, TLookupMethod method) {
+    TWorkQuadripole work{};
+    sequence.QuadCount = 0;
+    sequence.Quadripoles.fill(TQuadripole{0, 0, 0, 0});
+
+    const TArrayEntry* entry = borehole ? CatalogueEntry(BoreholeArrays, sequence.BoreholeArrayType)
+                                        : CatalogueEntry(SurfaceArrays, sequence.ArrayType);
+    if (entry == nullptr && !borehole) {
+        return 0;
+    }
+    if (entry != nullptr) {
+        const std::unique_ptr<TElectrodeLocator> locator = MakeLocator(sequence, borehole, method);
+        entry->Generate(work, sequence, *locator);
+    }
+    return CountInjections(sequence);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "generate/Generators.h"
+#include "model/Sequence.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// One entry of the array catalogue: the name shown in the array list and its generator.
+struct TArrayEntry {
+    std::string_view Name;
+    TGenerator Generate;
+};
+
+// Surface arrays by ArrayType, borehole arrays by BoreholeArrayType.
+extern const std::array<TArrayEntry, 9> SurfaceArrays;
+extern const std::array<TArrayEntry, 2> BoreholeArrays;
+
+// How the generators find the electrode at a position: the fast index or the reference scan.
+enum class TLookupMethod { Indexed, Scan };
+
+// Fills the quadripole table for the selected array type and answers the injection count of the
+// generated order; 0 without counting when the surface index is outside the catalogue.
+int32_t GenerateQuadripoles(TSequence& sequence, bool borehole,
+                            TLookupMethod method = TLookupMethod::Indexed);
