@@ -1,0 +1,274 @@
+#include "cli/CliOptions.h"
+
+#include "cli/MessageText.h"
+#include "cli/OptionValues.h"
+#include "files/NumberParse.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <utility>
+
+#ifndef VARANEL_VERSION
+#define VARANEL_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr int32_t LargestElectrodeCount = LastScannedSlot;
+constexpr int32_t LargestGridSize = 2000;
+constexpr int32_t MaxChannels = 10;
+
+// The command line's text before checking: one string per option value.
+struct TOptionTexts {
+    std::string Electrodes;
+    std::string Line;
+    std::pair<std::string, std::string> Grid;
+    bool Borehole = false;
+    std::string Array;
+    std::string Levels;
+    std::string Spacing2;
+    std::string Spacing3;
+    std::string Channels;
+    std::string XSpacing;
+    std::string YZSpacing;
+    std::string XOffset;
+    std::string YZOffset;
+    std::string XSize;
+    std::string YZSize;
+    bool NoOptimise = false;
+    std::string Output;
+    std::string Separator;
+    std::string Sections;
+    bool Json = false;
+    bool Version = false;
+};
+
+void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
+    app.add_option("--electrodes", texts.Electrodes, "Read the electrode section of a sequence file")
+        ->type_name("FILE");
+    app.add_option("--line", texts.Line, "Place N electrodes on a line, 1 m apart")->type_name("N");
+    app.add_option("--grid", texts.Grid, "Place NX x NY electrodes on a 1 m grid, numbered row by row")
+        ->type_name("NX NY");
+    app.add_flag("--borehole", texts.Borehole, "Borehole survey (X, Z) instead of a surface survey (X, Y)");
+    app.add_option("--array", texts.Array,
+                   "Array by catalogue index or name (default dipole-dipole, or dipole-dipole "
+                   "equatorial with --borehole)")
+        ->type_name("NAME|INDEX");
+    app.add_option("--levels", texts.Levels,
+                   "Depth levels 1-64 of the first spacing, as in 1-6,8 (default 1)")
+        ->type_name("LIST");
+    app.add_option("--spacing2", texts.Spacing2, "Second spacing: factor 2-12 and its levels, as in 2:2,4")
+        ->type_name("F:LIST");
+    app.add_option("--spacing3", texts.Spacing3, "Third spacing: factor 2-12 and its levels")
+        ->type_name("F:LIST");
+    app.add_option("--channels", texts.Channels, "Channels read in one injection, 1-10 (default 10)")
+        ->type_name("N");
+    app.add_option("--x-spacing", texts.XSpacing, "X grid spacing (default: inferred from the electrodes)")
+        ->type_name("D");
+    app.add_option("--yz-spacing", texts.YZSpacing, "Y (or Z) grid spacing")->type_name("D");
+    app.add_option("--x-offset", texts.XOffset, "X grid offset")->type_name("O");
+    app.add_option("--yz-offset", texts.YZOffset, "Y (or Z) grid offset")->type_name("O");
+    app.add_option("--x-size", texts.XSize, "Number of grid columns, 1-2000")->type_name("N");
+    app.add_option("--yz-size", texts.YZSize, "Number of grid rows, 1-2000")->type_name("N");
+    app.add_flag("--no-optimise", texts.NoOptimise,
+                 "Keep the generated order: no multi-channel optimisation");
+    app.add_option("--output", texts.Output, "Write the sequence file")->type_name("FILE");
+    app.add_option("--separator", texts.Separator, "Field separator of the file (default tab)")
+        ->type_name("comma|space|tab");
+    app.add_option("--sections", texts.Sections, "Sections of the file (default both)")
+        ->type_name("both|electrodes|quadripoles");
+    app.add_flag("--json", texts.Json, "Print the figures as one JSON object");
+    app.add_flag("--version", texts.Version, "Print the version");
+}
+
+// Checks the option texts one by one into a request; keeps the first problem.
+class TRequestReader {
+  public:
+    explicit TRequestReader(const CLI::App& app) : App(app) {}
+
+    // When the option was given, parses its text into target, or records why it is not accepted.
+    template <typename T, typename Parse>
+    void Read(const char* option, const std::string& text, Parse parse, const std::string& accepted,
+              T& target) {
+        if (!Error.empty() || App.count(option) == 0) {
+            return;
+        }
+        if (const auto value = parse(text)) {
+            target = *value;
+        } else {
+            Reject(option, "\"" + text + "\" is not accepted; give " + accepted);
+        }
+    }
+
+    void Reject(const std::string& option, const std::string& problem) {
+        if (Error.empty()) {
+            Error = OneLine(option + ": " + problem);
+        }
+    }
+
+    bool Given(const char* option) const { return App.count(option) > 0; }
+    const std::string& Problem() const { return Error; }
+
+  private:
+    const CLI::App& App;
+    std::string Error;
+};
+
+std::function<std::optional<int32_t>(const std::string&)> IntegerIn(int32_t low, int32_t high) {
+    return [=](const std::string& text) { return ParseIntegerIn(text, low, high); };
+}
+
+std::optional<float> ParseReal(const std::string& text) {
+    return ParseDecimalReal(text);
+}
+
+std::optional<char> ParseSeparator(const std::string& text) {
+    if (text == "comma") {
+        return CommaSeparator;
+    }
+    if (text == "space") {
+        return SpaceSeparator;
+    }
+    if (text == "tab") {
+        return TabSeparator;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseSections(const std::string& text) {
+    if (text == "both") {
+        return SaveCoordinates | SaveQuadripoles;
+    }
+    if (text == "electrodes") {
+        return SaveCoordinates;
+    }
+    if (text == "quadripoles") {
+        return SaveQuadripoles;
+    }
+    return std::nullopt;
+}
+
+// The two node counts of --grid, each at least 1, at most 1999 nodes in all.
+void ReadGridNodes(TRequestReader& reader, const std::pair<std::string, std::string>& nodes,
+                   TCliRequest& request) {
+    const auto columns = ParseIntegerIn(nodes.first, 1, LargestElectrodeCount);
+    const auto rows = ParseIntegerIn(nodes.second, 1, LargestElectrodeCount);
+    if (!columns || !rows || *columns * *rows > LargestElectrodeCount) {
+        reader.Reject("--grid", "\"" + nodes.first + " " + nodes.second +
+                                    "\" is not accepted; give two numbers of nodes NX NY, at most " +
+                                    std::to_string(LargestElectrodeCount) + " nodes in all");
+        return;
+    }
+    request.Columns = *columns;
+    request.Rows = *rows;
+}
+
+void ReadElectrodeSource(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
+    const int sources = static_cast<int>(reader.Given("--electrodes")) +
+                        static_cast<int>(reader.Given("--line")) + static_cast<int>(reader.Given("--grid"));
+    if (sources != 1) {
+        reader.Reject("--electrodes, --line, --grid",
+                      "give exactly one of --electrodes FILE, --line N or --grid NX NY");
+        return;
+    }
+    if (reader.Given("--electrodes")) {
+        request.Source = TElectrodeSource::File;
+        request.ElectrodeFile = texts.Electrodes;
+    }
+    const std::string count = "a number of electrodes from 1 to " + std::to_string(LargestElectrodeCount);
+    reader.Read("--line", texts.Line, IntegerIn(1, LargestElectrodeCount), count, request.Columns);
+    if (reader.Given("--line")) {
+        request.Source = TElectrodeSource::Line;
+    }
+    if (reader.Given("--grid")) {
+        request.Source = TElectrodeSource::Grid;
+        ReadGridNodes(reader, texts.Grid, request);
+    }
+}
+
+void ReadSequenceChoices(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
+    const bool borehole = texts.Borehole;
+    request.Borehole = borehole;
+    request.Array = DefaultArray(borehole);
+    reader.Read(
+        "--array", texts.Array, [&](const std::string& text) { return ParseArray(text, borehole); },
+        "an index from 0 to " + std::to_string(ArrayCount(borehole) - 1) +
+            " or a name: " + ArrayNames(borehole),
+        request.Array);
+    const std::string levels = "level numbers from 1 to 64 as in 1-6,8";
+    reader.Read("--levels", texts.Levels, ParseLevelList, levels, request.FirstSpacing);
+    const std::string spacing = "a factor from 2 to 12, a colon and " + levels + " (3:1-6,8)";
+    reader.Read("--spacing2", texts.Spacing2, ParseSpacingOption, spacing, request.SecondSpacing);
+    reader.Read("--spacing3", texts.Spacing3, ParseSpacingOption, spacing, request.ThirdSpacing);
+    reader.Read("--channels", texts.Channels, IntegerIn(1, MaxChannels), "a number of channels from 1 to 10",
+                request.Channels);
+    if ((request.SecondSpacing || request.ThirdSpacing) && UsesFirstSpacingOnly(borehole, request.Array)) {
+        const std::string array =
+            borehole ? "borehole arrays use" : "the " + ArrayName(false, request.Array) + " array uses";
+        reader.Reject(request.SecondSpacing ? "--spacing2" : "--spacing3",
+                      "not accepted: " + array + " the first spacing only");
+    }
+}
+
+void ReadGridOverrides(TRequestReader& reader, const TOptionTexts& texts, TGridOverrides& grid) {
+    const std::string real = "a real number with a point as decimal separator, as in 2.5";
+    reader.Read("--x-spacing", texts.XSpacing, ParseReal, real, grid.XSpacing);
+    reader.Read("--yz-spacing", texts.YZSpacing, ParseReal, real, grid.YZSpacing);
+    reader.Read("--x-offset", texts.XOffset, ParseReal, real, grid.XOffset);
+    reader.Read("--yz-offset", texts.YZOffset, ParseReal, real, grid.YZOffset);
+    const std::string size = "a number of nodes from 1 to " + std::to_string(LargestGridSize);
+    reader.Read("--x-size", texts.XSize, IntegerIn(1, LargestGridSize), size, grid.XSize);
+    reader.Read("--yz-size", texts.YZSize, IntegerIn(1, LargestGridSize), size, grid.YZSize);
+}
+
+void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
+    request.Optimise = !texts.NoOptimise;
+    request.Json = texts.Json;
+    if (reader.Given("--output")) {
+        request.OutputFile = texts.Output;
+    }
+    reader.Read("--separator", texts.Separator, ParseSeparator, "comma, space or tab", request.Separator);
+    reader.Read("--sections", texts.Sections, ParseSections, "both, electrodes or quadripoles",
+                request.Sections);
+}
+
+TCliParse Rejected(const std::string& problem) {
+    return {std::nullopt, BadInputExit, {}, "varanel-cli: " + problem};
+}
+
+} // namespace
+
+TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
+    CLI::App app{"Plans a measurement sequence for a resistivity survey: reads or places the electrodes, "
+                 "generates the quadripoles of an array, optimises them for multi-channel acquisition, "
+                 "prints the statistics and writes a sequence file.",
+                 "varanel-cli"};
+    app.footer("Example:\n  varanel-cli --line 10 --levels 1-6 --output line10.txt");
+    TOptionTexts texts;
+    DeclareOptions(app, texts);
+    std::vector<const char*> argv{"varanel-cli"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, app.help(), {}};
+    } catch (const CLI::ParseError& error) {
+        return Rejected(OneLine(error.what()) + " (varanel-cli --help lists the options)");
+    }
+    if (texts.Version) {
+        return {std::nullopt, 0, "varanel-cli " VARANEL_VERSION "\n", {}};
+    }
+    TCliRequest request;
+    TRequestReader reader(app);
+    ReadElectrodeSource(reader, texts, request);
+    ReadSequenceChoices(reader, texts, request);
+    ReadGridOverrides(reader, texts, request.Grid);
+    ReadOutput(reader, texts, request);
+    if (!reader.Problem().empty()) {
+        return Rejected(reader.Problem());
+    }
+    return {request, 0, {}, {}};
+}

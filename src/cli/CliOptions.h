@@ -1,0 +1,61 @@
+#pragma once
+
+#include "files/SequenceFile.h"
+#include "model/Sequence.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where the electrodes of a run come from.
+enum class TElectrodeSource { File, Line, Grid };
+
+// Grid fields given on the command line; each one given overrides the inferred value.
+struct TGridOverrides {
+    std::optional<float> XSpacing;
+    std::optional<float> YZSpacing;
+    std::optional<float> XOffset;
+    std::optional<float> YZOffset;
+    std::optional<int32_t> XSize;
+    std::optional<int32_t> YZSize;
+};
+
+// One run of varanel-cli, every value checked.
+struct TCliRequest {
+    TElectrodeSource Source = TElectrodeSource::Line;
+    std::string ElectrodeFile;
+    // Nodes of the --line or --grid placement.
+    int32_t Columns = 1;
+    int32_t Rows = 1;
+    bool Borehole = false;
+    // Index in the surface or borehole catalogue.
+    int32_t Array = 0;
+    TSpacing FirstSpacing{1.0F, {1}};
+    std::optional<TSpacing> SecondSpacing;
+    std::optional<TSpacing> ThirdSpacing;
+    int32_t Channels = 10;
+    TGridOverrides Grid;
+    bool Optimise = true;
+    std::optional<std::string> OutputFile;
+    char Separator = '\t';
+    int Sections = SaveCoordinates | SaveQuadripoles;
+    bool Json = false;
+};
+
+// What the command line asks for: a run, or text to show and an exit status.
+struct TCliParse {
+    std::optional<TCliRequest> Request;
+    // Without a request: 0 after --help or --version, 2 for bad input.
+    int ExitCode = 0;
+    // The help or version text, for standard output.
+    std::string Output;
+    // One line naming the option and the values it accepts, for standard error.
+    std::string Error;
+};
+
+inline constexpr int BadInputExit = 2;
+inline constexpr int WriteFailureExit = 1;
+
+// Reads the arguments that follow the program name.
+TCliParse ParseCliOptions(const std::vector<std::string>& arguments);

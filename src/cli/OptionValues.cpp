@@ -1,0 +1,127 @@
+#include "cli/OptionValues.h"
+
+#include "files/NumberParse.h"
+#include "generate/Compute.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+namespace {
+
+constexpr int32_t SmallestFactor = 2;
+constexpr int32_t LargestFactor = 12;
+// Surface catalogue indices.
+constexpr int32_t CompletePolePoleArray = 0;
+constexpr int32_t CrossDiagonalPolePoleArray = 1;
+constexpr int32_t DipoleDipoleArray = 2;
+constexpr int32_t WennerArray = 6;
+constexpr int32_t BoreholeEquatorialArray = 0;
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::span<const TArrayEntry> Catalogue(bool borehole) {
+    if (borehole) {
+        return BoreholeArrays;
+    }
+    return SurfaceArrays;
+}
+
+// Selects the levels of one item of a level list: "n" or "first-last".
+bool SelectLevelItem(std::string_view item, TSpacing& spacing) {
+    const size_t dash = item.find('-');
+    const std::optional<int32_t> first = ParseIntegerIn(item.substr(0, dash), 1, LevelCount);
+    const std::optional<int32_t> last =
+        dash == std::string_view::npos ? first : ParseIntegerIn(item.substr(dash + 1), 1, LevelCount);
+    if (!first || !last || *first > *last) {
+        return false;
+    }
+    for (int32_t level = *first; level <= *last; ++level) {
+        spacing.Level[static_cast<size_t>(level - 1)] = 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<int32_t> ParseIntegerIn(std::string_view text, int32_t low, int32_t high) {
+    const std::optional<int32_t> value = ParseDecimalInteger(text);
+    if (!value || *value < low || *value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<TSpacing> ParseLevelList(std::string_view text) {
+    TSpacing spacing{1.0F, {}};
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        if (!SelectLevelItem(text.substr(start, comma - start), spacing)) {
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) {
+            return spacing;
+        }
+        start = comma + 1;
+    }
+}
+
+std::optional<TSpacing> ParseSpacingOption(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int32_t> factor =
+        ParseIntegerIn(text.substr(0, colon), SmallestFactor, LargestFactor);
+    std::optional<TSpacing> spacing = ParseLevelList(text.substr(colon + 1));
+    if (!factor || !spacing) {
+        return std::nullopt;
+    }
+    spacing->Factor = static_cast<float>(*factor);
+    return spacing;
+}
+
+std::optional<int32_t> ParseArray(std::string_view text, bool borehole) {
+    const std::span<const TArrayEntry> catalogue = Catalogue(borehole);
+    if (const auto index = ParseIntegerIn(text, 0, static_cast<int32_t>(catalogue.size()) - 1)) {
+        return index;
+    }
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(), [&](const TArrayEntry& entry) {
+        return SameIgnoringCase(entry.Name, text);
+    });
+    if (found == catalogue.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(found - catalogue.begin());
+}
+
+std::string ArrayNames(bool borehole) {
+    std::string names;
+    for (const TArrayEntry& entry : Catalogue(borehole)) {
+        names += names.empty() ? "" : ", ";
+        names += entry.Name;
+    }
+    return names;
+}
+
+int32_t ArrayCount(bool borehole) {
+    return static_cast<int32_t>(Catalogue(borehole).size());
+}
+
+std::string ArrayName(bool borehole, int32_t index) {
+    return std::string(Catalogue(borehole)[static_cast<size_t>(index)].Name);
+}
+
+bool UsesFirstSpacingOnly(bool borehole, int32_t index) {
+    return borehole || index == CompletePolePoleArray || index == CrossDiagonalPolePoleArray ||
+           index == WennerArray;
+}
+
+int32_t DefaultArray(bool borehole) {
+    return borehole ? BoreholeEquatorialArray : DipoleDipoleArray;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/Sequence.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The values the command-line options take, read from their text. Each answers nothing when the text
+// is not accepted.
+
+// A whole decimal number from low to high.
+std::optional<int32_t> ParseIntegerIn(std::string_view text, int32_t low, int32_t high);
+
+// Depth levels 1 to 64 as a comma-separated list of numbers and ranges, as in "1-6,8"; answers a
+// spacing of factor 1 with exactly those levels selected.
+std::optional<TSpacing> ParseLevelList(std::string_view text);
+
+// A second or third spacing as factor:levels, the factor from 2 to 12, as in "3:1-6,8".
+std::optional<TSpacing> ParseSpacingOption(std::string_view text);
+
+// An array of the surface or borehole catalogue, by index or by name (letter case ignored).
+std::optional<int32_t> ParseArray(std::string_view text, bool borehole);
+// The array of a new document: dipole-dipole, or the borehole equatorial dipole-dipole array.
+int32_t DefaultArray(bool borehole);
+// The name of an array of the catalogue; the index must be inside it.
+std::string ArrayName(bool borehole, int32_t index);
+// True for the arrays that the desktop program offers no second or third spacing for: the pole-pole
+// arrays, Wenner and the borehole arrays.
+bool UsesFirstSpacingOnly(bool borehole, int32_t index);
+// The names of the catalogue, comma-separated, for messages.
+std::string ArrayNames(bool borehole);
+// The number of arrays in the catalogue.
+int32_t ArrayCount(bool borehole);
