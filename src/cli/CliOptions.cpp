@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #ifndef VARANEL_VERSION
@@ -119,34 +121,26 @@ std::function<std::optional<int32_t>(const std::string&)> IntegerIn(int32_t low,
     return [=](const std::string& text) { return ParseIntegerIn(text, low, high); };
 }
 
-std::optional<float> ParseReal(const std::string& text) {
-    return ParseDecimalReal(text);
+// The value named by the text among the choices.
+template <typename T>
+std::optional<T> Choose(std::string_view text,
+                        std::initializer_list<std::pair<std::string_view, T>> choices) {
+    for (const auto& [name, value] : choices) {
+        if (text == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<char> ParseSeparator(const std::string& text) {
-    if (text == "comma") {
-        return CommaSeparator;
-    }
-    if (text == "space") {
-        return SpaceSeparator;
-    }
-    if (text == "tab") {
-        return TabSeparator;
-    }
-    return std::nullopt;
+    return Choose<char>(text, {{"comma", CommaSeparator}, {"space", SpaceSeparator}, {"tab", TabSeparator}});
 }
 
 std::optional<int> ParseSections(const std::string& text) {
-    if (text == "both") {
-        return SaveCoordinates | SaveQuadripoles;
-    }
-    if (text == "electrodes") {
-        return SaveCoordinates;
-    }
-    if (text == "quadripoles") {
-        return SaveQuadripoles;
-    }
-    return std::nullopt;
+    return Choose<int>(text, {{"both", SaveCoordinates | SaveQuadripoles},
+                              {"electrodes", SaveCoordinates},
+                              {"quadripoles", SaveQuadripoles}});
 }
 
 // The two node counts of --grid, each at least 1, at most 1999 nodes in all.
@@ -213,10 +207,10 @@ void ReadSequenceChoices(TRequestReader& reader, const TOptionTexts& texts, TCli
 
 void ReadGridOverrides(TRequestReader& reader, const TOptionTexts& texts, TGridOverrides& grid) {
     const std::string real = "a real number with a point as decimal separator, as in 2.5";
-    reader.Read("--x-spacing", texts.XSpacing, ParseReal, real, grid.XSpacing);
-    reader.Read("--yz-spacing", texts.YZSpacing, ParseReal, real, grid.YZSpacing);
-    reader.Read("--x-offset", texts.XOffset, ParseReal, real, grid.XOffset);
-    reader.Read("--yz-offset", texts.YZOffset, ParseReal, real, grid.YZOffset);
+    reader.Read("--x-spacing", texts.XSpacing, ParseDecimalReal, real, grid.XSpacing);
+    reader.Read("--yz-spacing", texts.YZSpacing, ParseDecimalReal, real, grid.YZSpacing);
+    reader.Read("--x-offset", texts.XOffset, ParseDecimalReal, real, grid.XOffset);
+    reader.Read("--yz-offset", texts.YZOffset, ParseDecimalReal, real, grid.YZOffset);
     const std::string size = "a number of nodes from 1 to " + std::to_string(LargestGridSize);
     reader.Read("--x-size", texts.XSize, IntegerIn(1, LargestGridSize), size, grid.XSize);
     reader.Read("--yz-size", texts.YZSize, IntegerIn(1, LargestGridSize), size, grid.YZSize);
