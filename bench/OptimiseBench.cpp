@@ -60,7 +60,7 @@ void BM_OptimiseBridging(benchmark::State& state, TDuplicateTest test) {
 void BM_DuplicateTestOnFullList(benchmark::State& state, TDuplicateTest test) {
     auto survey = DenseSurvey();
     GenerateQuadripoles(*survey, false);
-    TOutputList output(test);
+    TOutputList output(test, MaxQuadripoles);
     for (int32_t i = 0; i < survey->QuadCount; ++i) {
         output.Append(survey->Quadripoles[static_cast<size_t>(i)]);
     }

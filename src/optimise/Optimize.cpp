@@ -33,10 +33,12 @@ TQuadripole Normalised(TQuadripole q) {
 
 // One optimiser pass. Position j is examined with P, the entry at j - 1 as earlier positions left
 // it, and C, the entry at j; the fill counts the quadripoles written since the current group began.
+// Each position writes at most a bridge and C, so the output holds at most twice QuadCount.
 class TOptimizerPass {
   public:
     TOptimizerPass(TSequence& sequence, bool borehole, TDuplicateTest test)
-        : Doc(sequence), Table(sequence.Quadripoles), Borehole(borehole), Output(test) {}
+        : Doc(sequence), Table(sequence.Quadripoles), Borehole(borehole),
+          Output(test, std::min(2 * sequence.QuadCount, MaxQuadripoles)) {}
 
     void Run() {
         Table[0] = Normalised(Table[0]);
@@ -135,8 +137,7 @@ class TOptimizerPass {
     }
 
     void AppendUnlessDuplicate(const TQuadripole& q) {
-        if (!Output.HoldsDuplicate(q)) {
-            Output.Append(q);
+        if (Output.AppendUnlessDuplicate(q)) {
             ++Fill;
         }
     }

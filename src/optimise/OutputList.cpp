@@ -1,6 +1,7 @@
 #include "optimise/OutputList.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -23,22 +24,26 @@ uint64_t Pack(int32_t high, int32_t low) {
 
 } // namespace
 
-TOutputList::TOutputList(TDuplicateTest test) : Test(test) {
-    Entries.reserve(Capacity);
+TOutputList::TOutputList(TDuplicateTest test, int32_t expectedSize) : Test(test) {
+    const size_t expected = static_cast<size_t>(std::max(expectedSize, 1));
+    Entries.reserve(expected);
     if (Test == TDuplicateTest::Hashed) {
-        Keys.resize(SlotCount);
-        Used.resize(SlotCount);
+        Reserve(expected);
     }
 }
 
 void TOutputList::Append(const TQuadripole& quadripole) {
+    AddKey(quadripole);
     Entries.push_back(quadripole);
-    if (Test == TDuplicateTest::Hashed) {
-        const TKey key = KeyOf(quadripole);
-        const size_t slot = SlotOf(key);
-        Keys[slot] = key;
-        Used[slot] = 1;
+}
+
+bool TOutputList::AppendUnlessDuplicate(const TQuadripole& quadripole) {
+    const bool duplicate = Test == TDuplicateTest::Scan ? ScanForDuplicate(quadripole) : !AddKey(quadripole);
+    if (duplicate) {
+        return false;
     }
+    Entries.push_back(quadripole);
+    return true;
 }
 
 bool TOutputList::HoldsDuplicate(const TQuadripole& quadripole) const {
@@ -53,8 +58,36 @@ TOutputList::TKey TOutputList::KeyOf(const TQuadripole& quadripole) {
             std::max(quadripole.M, quadripole.N)};
 }
 
+bool TOutputList::AddKey(const TQuadripole& quadripole) {
+    if (Test == TDuplicateTest::Scan) {
+        return true;
+    }
+    if (2 * (Entries.size() + 1) > Keys.size()) {
+        Reserve(Entries.size() + 1);
+    }
+    return Insert(KeyOf(quadripole));
+}
+
+void TOutputList::Reserve(size_t entries) {
+    Keys.assign(std::bit_ceil(std::max<size_t>(2 * entries, 16)), TKey{});
+    Used.assign(Keys.size(), 0);
+    for (const TQuadripole& entry : Entries) {
+        Insert(KeyOf(entry));
+    }
+}
+
+bool TOutputList::Insert(const TKey& key) {
+    const size_t slot = SlotOf(key);
+    if (Used[slot] != 0) {
+        return false;
+    }
+    Keys[slot] = key;
+    Used[slot] = 1;
+    return true;
+}
+
 size_t TOutputList::SlotOf(const TKey& key) const {
-    constexpr size_t mask = SlotCount - 1;
+    const size_t mask = Keys.size() - 1;
     size_t slot = Mix(Pack(key.A, key.B) ^ Mix(Pack(key.Low, key.High))) & mask;
     while (Used[slot] != 0 && !(Keys[slot] == key)) {
         slot = (slot + 1) & mask;

@@ -10,16 +10,17 @@
 // of every entry from the start. Both give the same answers.
 enum class TDuplicateTest { Hashed, Scan };
 
-// The optimiser's scratch list: room for one quadripole more than the table. Two quadripoles are
-// duplicates when they have the same ordered current pair and the same unordered potential pair.
+// The optimiser's scratch list. Two quadripoles are duplicates when they have the same ordered
+// current pair and the same unordered potential pair.
 class TOutputList {
   public:
-    static constexpr size_t Capacity = MaxQuadripoles + 1;
-
-    explicit TOutputList(TDuplicateTest test);
+    // expectedSize: how many entries the list is likely to hold; it grows beyond when needed.
+    TOutputList(TDuplicateTest test, int32_t expectedSize);
 
     void Append(const TQuadripole& quadripole);
     bool HoldsDuplicate(const TQuadripole& quadripole) const;
+    // Appends the quadripole unless the list holds a duplicate of it; true when appended.
+    bool AppendUnlessDuplicate(const TQuadripole& quadripole);
 
     int32_t Size() const { return static_cast<int32_t>(Entries.size()); }
     const std::vector<TQuadripole>& Quadripoles() const { return Entries; }
@@ -34,11 +35,16 @@ class TOutputList {
 
         friend bool operator==(const TKey&, const TKey&) = default;
     };
-    // An open-addressing table at most half full, so a probe always meets a free slot.
-    static constexpr size_t SlotCount = 32768;
-    static_assert(SlotCount >= 2 * Capacity && (SlotCount & (SlotCount - 1)) == 0);
 
     static TKey KeyOf(const TQuadripole& quadripole);
+    // With the hash: records the quadripole's key, false when the key was there already. With the
+    // scan: nothing to record, true.
+    bool AddKey(const TQuadripole& quadripole);
+    // Open addressing with at most half of the slots used, so a probe always meets a free slot.
+    // Sizes the slots for `entries` and hashes the entries held again.
+    void Reserve(size_t entries);
+    // False when the key was there already.
+    bool Insert(const TKey& key);
     // The slot that holds key, or the free slot where it belongs.
     size_t SlotOf(const TKey& key) const;
     bool ScanForDuplicate(const TQuadripole& quadripole) const;

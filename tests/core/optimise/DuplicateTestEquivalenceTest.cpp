@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -13,17 +12,6 @@
 #include <string>
 
 namespace {
-
-void ExpectSameResult(const TSequence& input, bool borehole) {
-    auto hashed = std::make_unique<TSequence>(input);
-    auto scanned = std::make_unique<TSequence>(input);
-    EXPECT_EQ(OptimizeSequence(*hashed, borehole, TDuplicateTest::Hashed),
-              OptimizeSequence(*scanned, borehole, TDuplicateTest::Scan));
-    EXPECT_EQ(hashed->QuadCount, scanned->QuadCount);
-    EXPECT_EQ(hashed->NbChannel, scanned->NbChannel);
-    EXPECT_EQ(hashed->MaxChannelUsed, scanned->MaxChannelUsed);
-    EXPECT_TRUE(hashed->Quadripoles == scanned->Quadripoles);
-}
 
 int Uniform(std::mt19937& rng, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(rng);
@@ -47,33 +35,47 @@ std::unique_ptr<TSequence> RandomSurvey(std::mt19937& rng, bool borehole) {
     return survey;
 }
 
-// A quadripole field from a small pool, so that chains, duplicates, remote electrodes and
-// degenerate entries are frequent, now and then an extreme value.
-int32_t RandomElectrode(std::mt19937& rng) {
+// An electrode number from 0 to largest, now and then an extreme value.
+int32_t RandomElectrode(std::mt19937& rng, int largest) {
     constexpr std::array<int32_t, 3> extremes{-1, std::numeric_limits<int32_t>::min(),
                                               std::numeric_limits<int32_t>::max()};
-    return Uniform(rng, 0, 50) == 0 ? extremes[static_cast<size_t>(Uniform(rng, 0, 2))] : Uniform(rng, 0, 6);
+    return Uniform(rng, 0, 50) == 0 ? extremes[static_cast<size_t>(Uniform(rng, 0, 2))]
+                                    : Uniform(rng, 0, largest);
 }
 
-// Runs of one current pair, as generators write them, drawn from a pool of `electrodes` + 1 numbers.
-std::unique_ptr<TSequence> RandomTable(std::mt19937& rng, int size, int electrodes) {
-    auto sequence = std::make_unique<TSequence>();
-    const auto electrode = [&] {
-        return electrodes < 7 ? RandomElectrode(rng) : Uniform(rng, 0, electrodes);
-    };
-    while (sequence->QuadCount < size) {
-        const int32_t a = electrode();
-        const int32_t b = electrode();
-        for (int run = Uniform(rng, 1, 8); run > 0 && sequence->QuadCount < size; --run) {
-            sequence->Quadripoles[static_cast<size_t>(sequence->QuadCount++)] = {a, b, electrode(),
-                                                                                 electrode()};
+// Runs of one current pair, as generators write them. From a small pool of numbers, chains,
+// duplicates, remote electrodes and degenerate entries are frequent.
+void FillRandomTable(TSequence& sequence, std::mt19937& rng, int size, int largest) {
+    sequence.QuadCount = 0;
+    while (sequence.QuadCount < size) {
+        const int32_t a = RandomElectrode(rng, largest);
+        const int32_t b = RandomElectrode(rng, largest);
+        for (int run = Uniform(rng, 1, 8); run > 0 && sequence.QuadCount < size; --run) {
+            sequence.Quadripoles[static_cast<size_t>(sequence.QuadCount++)] = {
+                a, b, RandomElectrode(rng, largest), RandomElectrode(rng, largest)};
         }
     }
-    sequence->NbChannel = Uniform(rng, 1, 10);
-    return sequence;
+    sequence.NbChannel = Uniform(rng, 1, 10);
 }
 
-class DuplicateTestEquivalence : public ::testing::TestWithParam<bool> {};
+// Optimises copies of Input with both duplicate tests; the documents are reused from run to run.
+class DuplicateTestEquivalence : public ::testing::TestWithParam<bool> {
+  protected:
+    void ExpectSameResult(const TSequence& input) {
+        *Hashed = input;
+        *Scanned = input;
+        EXPECT_EQ(OptimizeSequence(*Hashed, GetParam(), TDuplicateTest::Hashed),
+                  OptimizeSequence(*Scanned, GetParam(), TDuplicateTest::Scan));
+        EXPECT_EQ(Hashed->QuadCount, Scanned->QuadCount);
+        EXPECT_EQ(Hashed->NbChannel, Scanned->NbChannel);
+        EXPECT_EQ(Hashed->MaxChannelUsed, Scanned->MaxChannelUsed);
+        EXPECT_TRUE(Hashed->Quadripoles == Scanned->Quadripoles);
+    }
+
+    std::unique_ptr<TSequence> Table = std::make_unique<TSequence>();
+    std::unique_ptr<TSequence> Hashed = std::make_unique<TSequence>();
+    std::unique_ptr<TSequence> Scanned = std::make_unique<TSequence>();
+};
 
 } // namespace
 
@@ -87,7 +89,7 @@ TEST_P(DuplicateTestEquivalence, GeneratedSequencesOfEveryArray) {
             (borehole ? survey->BoreholeArrayType : survey->ArrayType) = array;
             GenerateQuadripoles(*survey, borehole);
             SCOPED_TRACE("array " + std::to_string(array) + ", run " + std::to_string(run));
-            ExpectSameResult(*survey, borehole);
+            ExpectSameResult(*survey);
         }
     }
 }
@@ -101,15 +103,15 @@ TEST_P(DuplicateTestEquivalence, FullGeneratedTable) {
     }
     GenerateQuadripoles(*survey, false);
     ASSERT_EQ(survey->QuadCount, MaxQuadripoles);
-    ExpectSameResult(*survey, GetParam());
+    ExpectSameResult(*survey);
 }
 
 TEST_P(DuplicateTestEquivalence, SmallRandomTables) {
     std::mt19937 rng(GetParam() ? 23 : 5);
-    for (int run = 0; run < 500; ++run) {
-        auto sequence = RandomTable(rng, Uniform(rng, 0, 300), 6);
+    for (int run = 0; run < 2000; ++run) {
+        FillRandomTable(*Table, rng, Uniform(rng, 0, 300), 6);
         SCOPED_TRACE("run " + std::to_string(run));
-        ExpectSameResult(*sequence, GetParam());
+        ExpectSameResult(*Table);
     }
 }
 
@@ -117,10 +119,10 @@ TEST_P(DuplicateTestEquivalence, SmallRandomTables) {
 TEST_P(DuplicateTestEquivalence, LargeRandomTables) {
     std::mt19937 rng(GetParam() ? 31 : 8);
     for (const int size : {9000, MaxQuadripoles}) {
-        auto sequence = RandomTable(rng, size, 60);
-        sequence->NbChannel = 10;
+        FillRandomTable(*Table, rng, size, 60);
+        Table->NbChannel = 10;
         SCOPED_TRACE("size " + std::to_string(size));
-        ExpectSameResult(*sequence, GetParam());
+        ExpectSameResult(*Table);
     }
 }
 
