@@ -117,7 +117,13 @@ int TElectrodeGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TElectrodeGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!index.isValid()) {
+        return QVariant();
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant(Qt::AlignCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
         return QVariant();
     }
     return Cell(index.column() + 1, index.row() + 1);

@@ -24,7 +24,7 @@ constexpr int ElectrodeLocationWidth = 681;
 constexpr int BottomPanelHeight = 28;
 constexpr int NextPanelWidth = 89;
 constexpr int SidePanelWidth = 185;
-constexpr int RealEditWidth = 80;
+constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;
 constexpr int GridSizeLimit = 2000;
@@ -105,6 +105,9 @@ QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     SurfaceRb = MakeNamed<QRadioButton>("SurfaceRb", "Surface ( X,Y location)");
     SurfaceRb->setChecked(true);
     BoreholeRb = MakeNamed<QRadioButton>("BoreholeRb", "Borehole ( X,Z location)");
+    for (QRadioButton* type : {SurfaceRb, BoreholeRb}) {
+        type->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     Next1Btn = MakeStepButton("Next1Btn", "Next", true);
     Next1Btn->setFlat(true);
 

@@ -46,6 +46,7 @@ class TScreenshotTour {
         Shoot(Window, "04-step4-arrays");
 
         ShootModal("Apropos1", "05-about");
+        ShootHelp();
     }
 
   private:
@@ -79,6 +80,7 @@ class TScreenshotTour {
                 QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
         }
         Settle();
     }
@@ -92,6 +94,16 @@ class TScreenshotTour {
             }
         });
         Window.findChild<QAction*>(action)->trigger();
+    }
+
+    void ShootHelp() {
+        Window.findChild<QAction*>("Rubriquedaide1")->trigger();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "HelpWindow" && window->isVisible()) {
+                Shoot(*window, "06-help");
+                window->close();
+            }
+        }
     }
 
     void Shoot(QWidget& widget, const QString& name) {
