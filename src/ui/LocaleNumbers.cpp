@@ -10,7 +10,7 @@ std::string LocaleDecimalSeparator() {
 }
 
 QString FormatReal(double value) {
-    const QString text = QString::fromStdString(FormatTwoDecimals(static_cast<float>(value), '.'));
+    const QString text = QString::fromStdString(FormatTwoDecimals(value, '.'));
     return QString(text).replace('.', QString::fromStdString(LocaleDecimalSeparator()));
 }
 
