@@ -31,6 +31,8 @@ class TElectrodeGridModel : public QAbstractTableModel {
     // electrode standing at its node now, or nothing. A size below 1 gives no data cells that way.
     void Build(const TCable& cable, bool borehole);
 
+    // Whether the rows stand for Z (a borehole survey) or for Y.
+    bool Borehole() const { return Layout.Borehole; }
     int32_t ColCount() const { return DataColumns() + 1; }
     int32_t RowCount() const { return DataRows() + 1; }
     // The text of a cell; an empty text outside the grid.

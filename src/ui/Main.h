@@ -61,6 +61,9 @@ class TMainFrm : public QMainWindow {
     void Apropos1Click();
 
   private:
+    // The width of the array panel and of the panel below it.
+    static constexpr int SidePanelWidth = 185;
+
     void BuildControls();
     void BuildMenu();
     QFrame* BuildTopPanel();
@@ -81,14 +84,14 @@ class TMainFrm : public QMainWindow {
     static void SetChildrenEnabled(QWidget* container, bool enabled, bool deep);
     void ShowHelp();
 
-    // The survey type as the grid reads it: whether BoreholeRb itself is enabled.
+    // The survey type as the grid is built for it: whether BoreholeRb itself is enabled.
     bool BoreholeEnabled() const;
     void ReadRealEdit(QLineEdit* edit, float& field);
     void ShowGridFields();
     void SetArrayPanelFromDocument();
     void BuildStringGrid();
-    // Commits every grid cell holding 1 to 2000 into the electrode table, stores their count in
-    // NbNodes and shows it; answers whether the grid was committed.
+    // Commits every grid cell holding 1 to 2000 into the electrode table (X from its column, Y or
+    // Z from its row), stores their count in NbNodes and shows it; answers whether it committed.
     bool GridToElectrodes();
 
     // Where the help manual is: the program's folder and "Varanel.html".

@@ -18,7 +18,8 @@ void TMainFrm::BuildStringGrid() {
 bool TMainFrm::GridToElectrodes() {
     StringGrid->CommitEditor();
     TCable& cable = *Document;
-    const bool borehole = BoreholeEnabled();
+    // The rows hold Y or Z as the grid was built; in steps 2 to 4 that is the confirmed survey type.
+    const bool borehole = GridModel->Borehole();
     int32_t count = 0;
     for (int32_t col = 1; col < GridModel->ColCount(); ++col) {
         const auto x = static_cast<float>(NodeCoordinate(col - 1, cable.XGridSpacing, cable.XGridOffset));

@@ -23,7 +23,6 @@ constexpr int TypeOfMeasurementWidth = 241;
 constexpr int ElectrodeLocationWidth = 681;
 constexpr int BottomPanelHeight = 28;
 constexpr int NextPanelWidth = 89;
-constexpr int SidePanelWidth = 185;
 constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int SidePanelWidth = 185;
 constexpr int LevelTextWidth = 40;
 constexpr int ChannelEditWidth = 32;
 constexpr int ChannelEditLength = 2;

@@ -60,7 +60,10 @@ void TElectrodeGridModelTest::buildLaysOutHeadersAndNumbers() {
     QCOMPARE(model.data(model.index(1, 2)).toString(), QString("9"));
     QCOMPARE(model.headerData(1, Qt::Vertical).toString(), QString("12.00"));
 
+    QVERIFY(!model.Borehole());
+
     model.Build(*SmallCable(), true);
+    QVERIFY(model.Borehole());
     QCOMPARE(model.Cell(0, 0), QString("  Z   |   X  >>"));
     QCOMPARE(model.Cell(2, 1), QString());
 }

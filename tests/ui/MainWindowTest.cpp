@@ -335,12 +335,16 @@ void TMainWindowTest::clearKeepsCountUntilRefresh() {
 
 void TMainWindowTest::commitWritesSecondCoordinateBySurveyType_data() {
     QTest::addColumn<bool>("borehole");
-    QTest::newRow("surface writes Y") << false;
-    QTest::newRow("borehole writes Z") << true;
+    QTest::addColumn<QString>("command");
+    QTest::newRow("surface writes Y on Next") << false << "New3Btn";
+    QTest::newRow("borehole writes Z on Next") << true << "New3Btn";
+    QTest::newRow("borehole writes Z on Refresh") << true << "VerifGridBtn";
+    QTest::newRow("surface writes Y on Previous") << false << "Previous3Btn";
 }
 
 void TMainWindowTest::commitWritesSecondCoordinateBySurveyType() {
     QFETCH(bool, borehole);
+    QFETCH(QString, command);
     TMainWindowFixture fixture;
     fixture.Document().Electrodes[5] = TElectrode{0.0F, -1.0F, -1.0F, 0};
     if (borehole) {
@@ -348,7 +352,7 @@ void TMainWindowTest::commitWritesSecondCoordinateBySurveyType() {
     }
     GoToGrid(fixture, "2.5", "-5", "4", "3");
     fixture.TypeIntoCell(3, 2, "5");
-    fixture.Click("New3Btn");
+    fixture.Click(command.toLatin1().constData());
 
     const TElectrode& electrode = fixture.Document().Electrodes[5];
     QCOMPARE(electrode.Number, 5);
