@@ -104,6 +104,7 @@ class TMainWindowTest : public QObject {
     void unreadableRealBecomesZero();
     void unreadableSizeBecomesOne();
     void sizeBelowOneLeavesOnlyHeaders();
+    void largestGridOpensInTheWindow();
     void cellsShowElectrodesStandingOnNodes();
     void clearKeepsCountUntilRefresh();
     void commitWritesSecondCoordinateBySurveyType_data();
@@ -304,6 +305,18 @@ void TMainWindowTest::sizeBelowOneLeavesOnlyHeaders() {
     QCOMPARE(fixture.GridView().model()->rowCount(), 0);
     fixture.Click("New3Btn");
     QCOMPARE(fixture.Document().NbNodes, 0);
+}
+
+void TMainWindowTest::largestGridOpensInTheWindow() {
+    TMainWindowFixture fixture;
+    fixture.PlaceElectrodes(SmallGrid(false));
+    GoToGrid(fixture, "2.5", "10", "9999", "9999");
+    QTest::qWait(50);
+
+    QCOMPARE(fixture.GridView().model()->columnCount(), 9999);
+    QCOMPARE(fixture.Grid().Cell(3, 2), QString("6"));
+    fixture.Click("New3Btn");
+    QCOMPARE(fixture.Document().NbNodes, 6);
 }
 
 void TMainWindowTest::cellsShowElectrodesStandingOnNodes() {
