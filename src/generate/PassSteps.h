@@ -1,0 +1,61 @@
+#pragma once
+
+#include "generate/GenerationRun.h"
+#include "generate/Sweep.h"
+
+#include <cstdint>
+
+// Which electrode stands on the node: A for dipole arrays, the current pole B for pole arrays.
+enum class TOnNode { A, B };
+
+// Takes the node (x, y): A is looked up there, or B takes the node's position and A is the remote
+// electrode 0. False when the node has no A.
+bool TakeNode(TGenerationRun& run, TOnNode onNode, float x, float y);
+
+// Pole arrays go on with a spacing only when the current pole B, looked up on the node for the
+// pass, is there.
+bool IsBOnNode(TGenerationRun& run, const TPassAxis& axis, float a, float f);
+
+// M n grid spacings beyond B and N one dipole length beyond M along the pass axis:
+// P_M = n × a ÷ F + P_B, P_N = P_M + a. True when both are found.
+bool DipoleBeyondB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f);
+
+// A potential dipole beside the current dipole A–B, which lies across the pass axis: M on A's line
+// n grid spacings along the axis (P_M = n × a ÷ F + P_A), N level with M on B's line. The caller
+// puts M across the axis where A is. True when both are found.
+bool DipoleBesideAB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f);
+
+// Calls pass(AlongX) when the grid has more than one column, then pass(AlongY) when it has more
+// than one row. False as soon as a pass answers false.
+template <typename Pass> bool ForEachPassAxis(const TGenerationRun& run, Pass pass) {
+    return (run.Doc.XGridSize <= 1 || pass(AlongX)) && (run.Doc.YZGridSize <= 1 || pass(AlongY));
+}
+
+// One pass of an in-line array along an axis. The electrodes the pass places stand on the node's
+// line across the axis; B on the node is looked up once for the pass. spacing(run, axis, a, F)
+// and level(run, axis, n, a, F) place the electrodes as SweepPass asks. False when the table is full.
+template <typename Spacing, typename Level>
+bool InLinePass(TGenerationRun& run, const TPassAxis& axis, TOnNode onNode, const TSweep& sweep,
+                Spacing spacing, Level level) {
+    const float nodeLine = run.Across(onNode == TOnNode::A ? axis.A : axis.B);
+    for (const TPassElectrode* placed : {&axis.B, &axis.M, &axis.N}) {
+        run.Across(*placed) = nodeLine;
+    }
+    if (onNode == TOnNode::B) {
+        run.LookUp(axis.B);
+    }
+    return SweepPass(
+        run, axis, sweep, [&](float a, float f) { return spacing(run, axis, a, f); },
+        [&](int32_t n, float a, float f) { return level(run, axis, n, a, f); });
+}
+
+// An in-line array: every node in the sweep's order, with its along-X pass, then its along-Y pass.
+template <typename Spacing, typename Level>
+int32_t GenerateInLine(TGenerationRun& run, TOnNode onNode, const TSweep& sweep, Spacing spacing,
+                       Level level) {
+    return VisitNodes(run, sweep.Nodes, [&](float x, float y) {
+        return !TakeNode(run, onNode, x, y) || ForEachPassAxis(run, [&](const TPassAxis& axis) {
+            return InLinePass(run, axis, onNode, sweep, spacing, level);
+        });
+    });
+}
