@@ -51,8 +51,9 @@ bool InLinePass(TGenerationRun& run, const TPassAxis& axis, TOnNode onNode, cons
 
 // An in-line array: every node in the sweep's order, with its along-X pass, then its along-Y pass.
 template <typename Spacing, typename Level>
-int32_t GenerateInLine(TGenerationRun& run, TOnNode onNode, const TSweep& sweep, Spacing spacing,
-                       Level level) {
+int32_t GenerateInLine(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator,
+                       TOnNode onNode, const TSweep& sweep, Spacing spacing, Level level) {
+    TGenerationRun run(work, sequence, locator);
     return VisitNodes(run, sweep.Nodes, [&](float x, float y) {
         return !TakeNode(run, onNode, x, y) || ForEachPassAxis(run, [&](const TPassAxis& axis) {
             return InLinePass(run, axis, onNode, sweep, spacing, level);

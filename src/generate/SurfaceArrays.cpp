@@ -59,8 +59,7 @@ bool EquatorialPass(TGenerationRun& run, const TPassAxis& along, const TPassAxis
 } // namespace
 
 int32_t GenerateDipoleDipole(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator) {
-    TGenerationRun run(work, sequence, locator);
-    return GenerateInLine(run, TOnNode::A, Ascending, BOneDipoleBeyondA, DipoleBeyondB);
+    return GenerateInLine(work, sequence, locator, TOnNode::A, Ascending, BOneDipoleBeyondA, DipoleBeyondB);
 }
 
 int32_t GenerateEquatorialDipoleDipole(TWorkQuadripole& work, TSequence& sequence,
@@ -78,29 +77,26 @@ int32_t GenerateEquatorialDipoleDipole(TWorkQuadripole& work, TSequence& sequenc
 
 int32_t GeneratePoleDipoleForward(TWorkQuadripole& work, TSequence& sequence,
                                   const TElectrodeLocator& locator) {
-    TGenerationRun run(work, sequence, locator);
-    return GenerateInLine(run, TOnNode::B, Ascending, IsBOnNode, DipoleBeyondB);
+    return GenerateInLine(work, sequence, locator, TOnNode::B, Ascending, IsBOnNode, DipoleBeyondB);
 }
 
 int32_t GeneratePoleDipoleReverse(TWorkQuadripole& work, TSequence& sequence,
                                   const TElectrodeLocator& locator) {
-    TGenerationRun run(work, sequence, locator);
-    return GenerateInLine(run, TOnNode::B, Backwards, IsBOnNode, DipoleBeyondB);
+    return GenerateInLine(work, sequence, locator, TOnNode::B, Backwards, IsBOnNode, DipoleBeyondB);
 }
 
 int32_t GenerateWenner(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator) {
-    TGenerationRun run(work, sequence, locator);
-    return GenerateInLine(run, TOnNode::A, WidestFirst, EverySpacing, WennerLevel);
+    return GenerateInLine(work, sequence, locator, TOnNode::A, WidestFirst, EverySpacing, WennerLevel);
 }
 
 int32_t GenerateWennerSchlumberger(TWorkQuadripole& work, TSequence& sequence,
                                    const TElectrodeLocator& locator) {
-    TGenerationRun run(work, sequence, locator);
-    return GenerateInLine(run, TOnNode::A, WidestFirst, EverySpacing, WennerSchlumbergerLevel);
+    return GenerateInLine(work, sequence, locator, TOnNode::A, WidestFirst, EverySpacing,
+                          WennerSchlumbergerLevel);
 }
 
 int32_t GenerateSchlumbergerReciprocal(TWorkQuadripole& work, TSequence& sequence,
                                        const TElectrodeLocator& locator) {
-    TGenerationRun run(work, sequence, locator);
-    return GenerateInLine(run, TOnNode::A, WidestFirst, BOneDipoleBeyondA, SchlumbergerReciprocalLevel);
+    return GenerateInLine(work, sequence, locator, TOnNode::A, WidestFirst, BOneDipoleBeyondA,
+                          SchlumbergerReciprocalLevel);
 }

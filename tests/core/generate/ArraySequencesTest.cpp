@@ -104,6 +104,18 @@ constexpr int BoreholeDiagonal = 1;
 const std::vector<Q> LineOfFivePolePole{{0, 1, 0, 2}, {0, 1, 0, 3}, {0, 1, 0, 4}, {0, 2, 0, 3}, {0, 2, 0, 4},
                                         {0, 2, 0, 5}, {0, 3, 0, 4}, {0, 3, 0, 5}, {0, 4, 0, 5}};
 
+// Wenner on ten electrodes in a line, levels 1 to 3.
+TSequenceCase WennerOnTen(std::string name, std::function<std::unique_ptr<TSequence>()> survey) {
+    return {std::move(name),
+            std::move(survey),
+            false,
+            Wenner,
+            {{1, {1, 2, 3}}},
+            12,
+            {{1, 10, 4, 7}, {1, 7, 3, 5}, {1, 4, 2, 3}, {2, 8, 4, 6}, {2, 5, 3, 4}},
+            {{7, 10, 8, 9}}};
+}
+
 // N is sought on B's row, column and diagonal (cross-diagonal), or on every node of higher or
 // equal row and column, with the in-line ones gated by level 1 (complete).
 INSTANTIATE_TEST_SUITE_P(
@@ -180,22 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OtherSurfaceArrays, ArraySequenceTest,
     testing::Values(
-        TSequenceCase{"WennerLine",
-                      Grid(10, 1),
-                      false,
-                      Wenner,
-                      {{1, {1, 2, 3}}},
-                      12,
-                      {{1, 10, 4, 7}, {1, 7, 3, 5}, {1, 4, 2, 3}, {2, 8, 4, 6}, {2, 5, 3, 4}},
-                      {{7, 10, 8, 9}}},
-        TSequenceCase{"WennerColumnWithItsOwnRowSpacing",
-                      Grid(1, 10, 1.0F, 2.5F),
-                      false,
-                      Wenner,
-                      {{1, {1, 2, 3}}},
-                      12,
-                      {{1, 10, 4, 7}, {1, 7, 3, 5}, {1, 4, 2, 3}, {2, 8, 4, 6}, {2, 5, 3, 4}},
-                      {{7, 10, 8, 9}}},
+        WennerOnTen("WennerLine", Grid(10, 1)),
+        WennerOnTen("WennerColumnWithItsOwnRowSpacing", Grid(1, 10, 1.0F, 2.5F)),
         TSequenceCase{"WennerEveryLevelOnAShortLine",
                       Grid(5, 1),
                       false,
