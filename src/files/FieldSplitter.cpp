@@ -1,0 +1,60 @@
+#include "files/FieldSplitter.h"
+
+namespace {
+
+constexpr char Quote = '"';
+
+bool IsBlank(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 1 && code <= 32;
+}
+
+void SkipBlanks(std::string_view line, size_t& pos) {
+    while (pos < line.size() && IsBlank(line[pos])) {
+        ++pos;
+    }
+}
+
+// The quoted field starting at pos; leaves pos after its closing quote.
+std::string QuotedField(std::string_view line, size_t& pos) {
+    std::string field;
+    ++pos;
+    while (pos < line.size()) {
+        const char c = line[pos++];
+        if (c != Quote) {
+            field += c;
+        } else if (pos < line.size() && line[pos] == Quote) {
+            field += Quote;
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    return field;
+}
+
+// The plain field starting at pos; leaves pos at the blank or comma that ends it.
+std::string PlainField(std::string_view line, size_t& pos) {
+    const size_t start = pos;
+    while (pos < line.size() && !IsBlank(line[pos]) && line[pos] != ',') {
+        ++pos;
+    }
+    return std::string(line.substr(start, pos - start));
+}
+
+} // namespace
+
+std::vector<std::string> SplitFields(std::string_view line) {
+    std::vector<std::string> fields;
+    size_t pos = 0;
+    SkipBlanks(line, pos);
+    while (pos < line.size()) {
+        fields.push_back(line[pos] == Quote ? QuotedField(line, pos) : PlainField(line, pos));
+        SkipBlanks(line, pos);
+        if (pos < line.size() && line[pos] == ',') {
+            ++pos;
+            SkipBlanks(line, pos);
+        }
+    }
+    return fields;
+}

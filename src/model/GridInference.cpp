@@ -1,0 +1,179 @@
+#include "model/GridInference.h"
+
+#include <cmath>
+
+namespace {
+
+// Start values of the searches and the bound above which a result counts as not found.
+constexpr float InitialSmallest = 10000000.0F;
+constexpr float InitialLargest = -10000000.0F;
+constexpr float NoResult = 9999999.0F;
+constexpr float FractionScale = 100.0F;
+constexpr double Tenth = 0.1;
+
+struct TAxisFields {
+    float TElectrode::*Coordinate;
+    float TCable::*Offset;
+    float TCable::*Spacing;
+    int32_t TCable::*Size;
+};
+
+TAxisFields FieldsOf(TGridAxis axis) {
+    switch (axis) {
+    case TGridAxis::X:
+        return {&TElectrode::X, &TCable::XGridOffset, &TCable::XGridSpacing, &TCable::XGridSize};
+    case TGridAxis::Y:
+        return {&TElectrode::Y, &TCable::YZGridOffset, &TCable::YZGridSpacing, &TCable::YZGridSize};
+    case TGridAxis::Z:
+        break;
+    }
+    return {&TElectrode::Z, &TCable::YZGridOffset, &TCable::YZGridSpacing, &TCable::YZGridSize};
+}
+
+bool IsDefined(const TCable& cable, int32_t slot) {
+    return cable.Electrodes[slot].Number != 0;
+}
+
+// Visits the coordinate of the defined slots 1 to 1999 in ascending order, stopping once NbNodes of
+// them have been met.
+template <typename Visit> void ForEachCountedCoordinate(const TCable& cable, TGridAxis axis, Visit visit) {
+    const auto coordinate = FieldsOf(axis).Coordinate;
+    int32_t met = 0;
+    for (int32_t slot = 1; slot <= LastScannedSlot && met < cable.NbNodes; ++slot) {
+        if (IsDefined(cable, slot)) {
+            visit(cable.Electrodes[slot].*coordinate);
+            ++met;
+        }
+    }
+}
+
+// The smallest distance above CoordinateTolerance between each electrode and the next NbNodes - 1
+// defined electrodes after it; InitialSmallest when there is none.
+float SmallestDistance(const TCable& cable, TGridAxis axis) {
+    const auto coordinate = FieldsOf(axis).Coordinate;
+    float smallest = InitialSmallest;
+    for (int32_t i = 1; i <= LastScannedSlot; ++i) {
+        if (!IsDefined(cable, i)) {
+            continue;
+        }
+        const long double ci = cable.Electrodes[i].*coordinate;
+        int32_t compared = 1;
+        for (int32_t j = i + 1; j <= LastScannedSlot; ++j) {
+            if (IsDefined(cable, j)) {
+                const auto d = static_cast<float>(std::fabs(cable.Electrodes[j].*coordinate - ci));
+                if (d > CoordinateTolerance && d < smallest) {
+                    smallest = d;
+                }
+                ++compared;
+            }
+            if (compared >= cable.NbNodes) {
+                break;
+            }
+        }
+    }
+    return smallest;
+}
+
+// The fraction of a step rounded to tenths: 0.0, 0.1, ... 1.0.
+float RoundedFraction(float fraction) {
+    const auto hundredths = static_cast<int32_t>(static_cast<long double>(FractionScale) * fraction);
+    return static_cast<float>(static_cast<long double>((hundredths + 5) / 10) * Tenth);
+}
+
+// Shrinks the step by the rounded fraction at which each electrode lies between two nodes of it.
+float RefineSpacing(const TCable& cable, TGridAxis axis, float step, float offset) {
+    ForEachCountedCoordinate(cable, axis, [&](float c) {
+        const long double steps = (static_cast<long double>(c) - offset) / step;
+        const auto fraction = RoundedFraction(static_cast<float>(std::fmod(steps, 1.0L)));
+        if (fraction > CoordinateTolerance && fraction < 1.0F) {
+            step = static_cast<float>(static_cast<long double>(fraction) * step);
+        }
+    });
+    return step;
+}
+
+// Nodes from the offset to the largest coordinate; 1 when that is not a positive count that fits.
+int32_t NodeCount(float offset, float spacing, float largest) {
+    const auto halfRounded =
+        static_cast<float>((static_cast<long double>(largest) - offset) / spacing + 0.5L);
+    const long double count = static_cast<long double>(halfRounded) + 1.0L;
+    if (!(count >= 1.0L && count < 2147483648.0L)) {
+        return 1;
+    }
+    return static_cast<int32_t>(count);
+}
+
+void InferGrid(TCable& cable, TGridAxis axis) {
+    const TAxisFields fields = FieldsOf(axis);
+    int32_t count = 1;
+    if (cable.NbNodes != 0) {
+        InferSpacing(cable, axis);
+        if (cable.*fields.Spacing != 0.0F) {
+            count = NodeCount(cable.*fields.Offset, cable.*fields.Spacing, MaximumCoordinate(cable, axis));
+        }
+    }
+    cable.*fields.Size = count;
+}
+
+} // namespace
+
+void InferGridX(TCable& cable) {
+    InferGrid(cable, TGridAxis::X);
+}
+
+void InferGridY(TCable& cable) {
+    InferGrid(cable, TGridAxis::Y);
+}
+
+void InferGridZ(TCable& cable) {
+    InferGrid(cable, TGridAxis::Z);
+}
+
+float InferSpacing(TCable& cable, TGridAxis axis) {
+    float spacing = 1.0F;
+    if (cable.NbNodes != 0) {
+        spacing = SmallestDistance(cable, axis);
+        const float offset = MinimumCoordinate(cable, axis);
+        if (spacing < NoResult) {
+            spacing = RefineSpacing(cable, axis, spacing, offset);
+        }
+    }
+    if (spacing > NoResult) {
+        spacing = 0.0F;
+    }
+    cable.*FieldsOf(axis).Spacing = spacing;
+    return spacing;
+}
+
+float MinimumCoordinate(TCable& cable, TGridAxis axis) {
+    float smallest = 0.0F;
+    if (cable.NbNodes != 0) {
+        smallest = InitialSmallest;
+        ForEachCountedCoordinate(cable, axis, [&](float c) {
+            if (c < smallest) {
+                smallest = c;
+            }
+        });
+    }
+    if (smallest > NoResult) {
+        smallest = 0.0F;
+    }
+    cable.*FieldsOf(axis).Offset = smallest;
+    return smallest;
+}
+
+float MaximumCoordinate(const TCable& cable, TGridAxis axis) {
+    float largest = 0.0F;
+    if (cable.NbNodes != 0) {
+        largest = InitialLargest;
+        ForEachCountedCoordinate(cable, axis, [&](float c) {
+            if (c > largest) {
+                largest = c;
+            }
+        });
+    }
+    if (largest < -NoResult) {
+        largest = 0.0F;
+    }
+    return largest;
+}
