@@ -5,8 +5,8 @@
 
 namespace {
 
-// A pole-pole candidate is complete when N was found; M is the remote electrode.
-bool CompletePole(TGenerationRun& run, bool found) {
+// A pole-pole candidate is complete when N was found; M is then set to the remote electrode 0.
+bool WithRemoteM(TGenerationRun& run, bool found) {
     if (found) {
         run.W.M = 0;
     }
@@ -15,7 +15,7 @@ bool CompletePole(TGenerationRun& run, bool found) {
 
 // Cross-diagonal, along one axis: N n grid spacings beyond B.
 bool PoleBeyondB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f) {
-    return CompletePole(run, run.Place(axis.N, LevelOffset(n, a, f) + run.Along(axis.B)));
+    return WithRemoteM(run, run.Place(axis.N, LevelOffset(n, a, f) + run.Along(axis.B)));
 }
 
 // Cross-diagonal, along the diagonal: N n grid spacings beyond B along both axes. False when the
@@ -31,13 +31,13 @@ bool DiagonalPass(TGenerationRun& run) {
         },
         [&](int32_t n, float ay, float f) {
             w.YN = Stored(LevelOffset(n, ay, f) + w.YB);
-            return CompletePole(run, run.Place(AlongX.N, LevelOffset(n, w.AX, f) + w.XB));
+            return WithRemoteM(run, run.Place(AlongX.N, LevelOffset(n, w.AX, f) + w.XB));
         });
 }
 
 // Complete pole-pole: N is written only when found and different from B.
-bool IsCompleteApart(TGenerationRun& run, bool found) {
-    return CompletePole(run, found && run.W.N != run.W.B);
+bool IsApartFromB(TGenerationRun& run, bool found) {
+    return WithRemoteM(run, found && run.W.N != run.W.B);
 }
 
 // N in column XN at every selected level q of every used spacing, q rows beyond B. False when
@@ -47,7 +47,7 @@ bool RowsBeyondB(TGenerationRun& run) {
     return SweepPass(
         run, AlongY, Ascending, [](float, float) { return true; },
         [&](int32_t q, float ay, float f) {
-            return IsCompleteApart(run, run.Place(AlongY.N, LevelOffset(q, ay, f) + w.YB));
+            return IsApartFromB(run, run.Place(AlongY.N, LevelOffset(q, ay, f) + w.YB));
         });
 }
 
@@ -60,7 +60,7 @@ bool OnRowOfB(TGenerationRun& run) {
             return true;
         }
         w.YN = w.YB;
-        return !IsCompleteApart(run, run.LookUp(AlongX.N)) || run.Write();
+        return !IsApartFromB(run, run.LookUp(AlongX.N)) || run.Write();
     });
 }
 
