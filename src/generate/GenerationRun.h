@@ -60,11 +60,9 @@ class TGenerationRun {
         W.Count = 0;
     }
 
-    int32_t Find(float x, float second) const { return Locator.Find(x, second); }
-
     // Looks the electrode up at its stored position and keeps its number: true when one stands there.
     bool LookUp(const TPassElectrode& electrode) {
-        W.*electrode.Number = Find(W.*electrode.X, W.*electrode.Y);
+        W.*electrode.Number = Locator.Find(W.*electrode.X, W.*electrode.Y);
         return W.*electrode.Number != 0;
     }
 
