@@ -63,7 +63,7 @@ bool DiagonalsAfter(TGenerationRun& run, int32_t n) {
 int32_t AcrossBoreholes(TGenerationRun& run, bool diagonal) {
     TWorkQuadripole& w = run.W;
     const TSpacing& first = run.Doc.Spacings[0];
-    return VisitNodes(run, TNodeOrder::BoreholeByBorehole, [&](float x, float z) {
+    return VisitNodes<TNodeOrder::BoreholeByBorehole>(run, [&](float x, float z) {
         if (!TakeNode(run, TOnNode::A, x, z)) {
             return true;
         }

@@ -113,22 +113,23 @@ enum class TNodeOrder {
 
 // Calls visit(x, y) for every grid node in the given order. visit answers false to stop the
 // generator; the result is the run's Finish().
-template <typename Visit> int32_t VisitNodes(TGenerationRun& run, TNodeOrder order, Visit visit) {
+template <TNodeOrder Order, typename Visit> int32_t VisitNodes(TGenerationRun& run, Visit visit) {
+    constexpr bool byColumn = Order == TNodeOrder::BoreholeByBorehole;
+    constexpr bool backwards = Order == TNodeOrder::RowByRowBackwards;
     const TSequence& doc = run.Doc;
-    const bool byColumn = order == TNodeOrder::BoreholeByBorehole;
-    const bool backwards = order == TNodeOrder::RowByRowBackwards;
     const int32_t outerCount = byColumn ? doc.XGridSize : doc.YZGridSize;
     const int32_t innerCount = byColumn ? doc.YZGridSize : doc.XGridSize;
     for (int32_t outer = 0; outer < outerCount; ++outer) {
+        const int32_t outerLine = backwards ? outerCount - 1 - outer : outer;
+        const float outerPosition = byColumn ? NodePosition(doc.XGridOffset, outerLine, doc.XGridSpacing)
+                                             : NodePosition(doc.YZGridOffset, outerLine, doc.YZGridSpacing);
         for (int32_t inner = 0; inner < innerCount; ++inner) {
-            int32_t column = byColumn ? outer : inner;
-            int32_t row = byColumn ? inner : outer;
-            if (backwards) {
-                column = doc.XGridSize - 1 - column;
-                row = doc.YZGridSize - 1 - row;
-            }
-            if (!visit(NodePosition(doc.XGridOffset, column, doc.XGridSpacing),
-                       NodePosition(doc.YZGridOffset, row, doc.YZGridSpacing))) {
+            const int32_t innerLine = backwards ? innerCount - 1 - inner : inner;
+            if constexpr (byColumn) {
+                if (!visit(outerPosition, NodePosition(doc.YZGridOffset, innerLine, doc.YZGridSpacing))) {
+                    return run.Finish();
+                }
+            } else if (!visit(NodePosition(doc.XGridOffset, innerLine, doc.XGridSpacing), outerPosition)) {
                 return run.Finish();
             }
         }

@@ -10,20 +10,43 @@ enum class TOnNode { A, B };
 
 // Takes the node (x, y): A is looked up there, or B takes the node's position and A is the remote
 // electrode 0. False when the node has no A.
-bool TakeNode(TGenerationRun& run, TOnNode onNode, float x, float y);
+inline bool TakeNode(TGenerationRun& run, TOnNode onNode, float x, float y) {
+    TWorkQuadripole& w = run.W;
+    if (onNode == TOnNode::B) {
+        w.A = 0;
+        w.XB = x;
+        w.YB = y;
+        return true;
+    }
+    w.XA = x;
+    w.YA = y;
+    return run.LookUp(AlongX.A);
+}
 
 // Pole arrays go on with a spacing only when the current pole B, looked up on the node for the
 // pass, is there.
-bool IsBOnNode(TGenerationRun& run, const TPassAxis& axis, float a, float f);
+inline bool IsBOnNode(TGenerationRun& run, const TPassAxis&, float, float) {
+    return run.W.B != 0;
+}
 
 // M n grid spacings beyond B and N one dipole length beyond M along the pass axis:
 // P_M = n × a ÷ F + P_B, P_N = P_M + a. True when both are found.
-bool DipoleBeyondB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f);
+inline bool DipoleBeyondB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f) {
+    return run.Place(axis.M, LevelOffset(n, a, f) + run.Along(axis.B)) &&
+           run.Place(axis.N, static_cast<long double>(run.Along(axis.M)) + a);
+}
 
 // A potential dipole beside the current dipole A–B, which lies across the pass axis: M on A's line
 // n grid spacings along the axis (P_M = n × a ÷ F + P_A), N level with M on B's line. The caller
 // puts M across the axis where A is. True when both are found.
-bool DipoleBesideAB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f);
+inline bool DipoleBesideAB(TGenerationRun& run, const TPassAxis& axis, int32_t n, float a, float f) {
+    if (!run.Place(axis.M, LevelOffset(n, a, f) + run.Along(axis.A))) {
+        return false;
+    }
+    run.Along(axis.N) = run.Along(axis.M);
+    run.Across(axis.N) = run.Across(axis.B);
+    return run.LookUp(axis.N);
+}
 
 // Calls pass(AlongX) when the grid has more than one column, then pass(AlongY) when it has more
 // than one row. False as soon as a pass answers false.
@@ -50,13 +73,13 @@ bool InLinePass(TGenerationRun& run, const TPassAxis& axis, TOnNode onNode, cons
 }
 
 // An in-line array: every node in the sweep's order, with its along-X pass, then its along-Y pass.
-template <typename Spacing, typename Level>
+template <const TSweep& Sweep, typename Spacing, typename Level>
 int32_t GenerateInLine(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator,
-                       TOnNode onNode, const TSweep& sweep, Spacing spacing, Level level) {
+                       TOnNode onNode, Spacing spacing, Level level) {
     TGenerationRun run(work, sequence, locator);
-    return VisitNodes(run, sweep.Nodes, [&](float x, float y) {
+    return VisitNodes<Sweep.Nodes>(run, [&](float x, float y) {
         return !TakeNode(run, onNode, x, y) || ForEachPassAxis(run, [&](const TPassAxis& axis) {
-            return InLinePass(run, axis, onNode, sweep, spacing, level);
+            return InLinePass(run, axis, onNode, Sweep, spacing, level);
         });
     });
 }

@@ -94,7 +94,7 @@ bool CompleteSpacing(TGenerationRun& run, const TSpacing& spacing) {
 int32_t GenerateCompletePolePole(TWorkQuadripole& work, TSequence& sequence,
                                  const TElectrodeLocator& locator) {
     TGenerationRun run(work, sequence, locator);
-    return VisitNodes(run, TNodeOrder::RowByRow, [&](float x, float y) {
+    return VisitNodes<TNodeOrder::RowByRow>(run, [&](float x, float y) {
         TakeNode(run, TOnNode::B, x, y);
         run.LookUp(AlongX.B);
         return ForEachUsedSpacing(sequence, FirstToThird,
@@ -105,7 +105,7 @@ int32_t GenerateCompletePolePole(TWorkQuadripole& work, TSequence& sequence,
 int32_t GenerateCrossDiagonalPolePole(TWorkQuadripole& work, TSequence& sequence,
                                       const TElectrodeLocator& locator) {
     TGenerationRun run(work, sequence, locator);
-    return VisitNodes(run, TNodeOrder::RowByRow, [&](float x, float y) {
+    return VisitNodes<TNodeOrder::RowByRow>(run, [&](float x, float y) {
         TakeNode(run, TOnNode::B, x, y);
         return ForEachPassAxis(run,
                                [&](const TPassAxis& axis) {

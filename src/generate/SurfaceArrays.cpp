@@ -59,7 +59,7 @@ bool EquatorialPass(TGenerationRun& run, const TPassAxis& along, const TPassAxis
 } // namespace
 
 int32_t GenerateDipoleDipole(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator) {
-    return GenerateInLine(work, sequence, locator, TOnNode::A, Ascending, BOneDipoleBeyondA, DipoleBeyondB);
+    return GenerateInLine<Ascending>(work, sequence, locator, TOnNode::A, BOneDipoleBeyondA, DipoleBeyondB);
 }
 
 int32_t GenerateEquatorialDipoleDipole(TWorkQuadripole& work, TSequence& sequence,
@@ -69,7 +69,7 @@ int32_t GenerateEquatorialDipoleDipole(TWorkQuadripole& work, TSequence& sequenc
     if (sequence.XGridSize < 2 || sequence.YZGridSize < 2) {
         return run.Finish();
     }
-    return VisitNodes(run, TNodeOrder::RowByRow, [&](float x, float y) {
+    return VisitNodes<TNodeOrder::RowByRow>(run, [&](float x, float y) {
         return !TakeNode(run, TOnNode::A, x, y) ||
                (EquatorialPass(run, AlongX, AlongY) && EquatorialPass(run, AlongY, AlongX));
     });
@@ -77,26 +77,26 @@ int32_t GenerateEquatorialDipoleDipole(TWorkQuadripole& work, TSequence& sequenc
 
 int32_t GeneratePoleDipoleForward(TWorkQuadripole& work, TSequence& sequence,
                                   const TElectrodeLocator& locator) {
-    return GenerateInLine(work, sequence, locator, TOnNode::B, Ascending, IsBOnNode, DipoleBeyondB);
+    return GenerateInLine<Ascending>(work, sequence, locator, TOnNode::B, IsBOnNode, DipoleBeyondB);
 }
 
 int32_t GeneratePoleDipoleReverse(TWorkQuadripole& work, TSequence& sequence,
                                   const TElectrodeLocator& locator) {
-    return GenerateInLine(work, sequence, locator, TOnNode::B, Backwards, IsBOnNode, DipoleBeyondB);
+    return GenerateInLine<Backwards>(work, sequence, locator, TOnNode::B, IsBOnNode, DipoleBeyondB);
 }
 
 int32_t GenerateWenner(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator) {
-    return GenerateInLine(work, sequence, locator, TOnNode::A, WidestFirst, EverySpacing, WennerLevel);
+    return GenerateInLine<WidestFirst>(work, sequence, locator, TOnNode::A, EverySpacing, WennerLevel);
 }
 
 int32_t GenerateWennerSchlumberger(TWorkQuadripole& work, TSequence& sequence,
                                    const TElectrodeLocator& locator) {
-    return GenerateInLine(work, sequence, locator, TOnNode::A, WidestFirst, EverySpacing,
-                          WennerSchlumbergerLevel);
+    return GenerateInLine<WidestFirst>(work, sequence, locator, TOnNode::A, EverySpacing,
+                                       WennerSchlumbergerLevel);
 }
 
 int32_t GenerateSchlumbergerReciprocal(TWorkQuadripole& work, TSequence& sequence,
                                        const TElectrodeLocator& locator) {
-    return GenerateInLine(work, sequence, locator, TOnNode::A, WidestFirst, BOneDipoleBeyondA,
-                          SchlumbergerReciprocalLevel);
+    return GenerateInLine<WidestFirst>(work, sequence, locator, TOnNode::A, BOneDipoleBeyondA,
+                                       SchlumbergerReciprocalLevel);
 }
