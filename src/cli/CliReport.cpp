@@ -1,0 +1,69 @@
+#include "cli/CliReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+// The shortest decimal that reads back to the float, held as the double of that decimal, which the
+// JSON writer prints with the same digits.
+TJson FloatNumber(float value) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    *end = '\0';
+    return std::strtod(digits.data(), nullptr);
+}
+
+std::string Line(const char* caption, const std::string& value) {
+    return "  " + std::string(caption) + (value.empty() ? "" : " " + value) + "\n";
+}
+
+std::string Line(const char* caption, int32_t value) {
+    return Line(caption, std::to_string(value));
+}
+
+} // namespace
+
+std::string FiguresText(const TRunFigures& figures) {
+    const TSequenceStatistics& s = figures.Statistics;
+    std::string text = "Original sequence statistics\n";
+    text += Line("Quad. number :", s.OriginalQuadCount);
+    text += Line("Number of injection :", s.OriginalInjections);
+    text += Line("Number of channel(s) used :", s.OriginalChannelsUsed);
+    if (figures.Optimised) {
+        text += "Optimized sequence statistics\n";
+        text += Line("Quad. number :", s.OptimizedQuadCount);
+        text += Line("Number of injection :", s.OptimizedInjections);
+        text += Line("Number of channels finally used :", s.OptimizedChannelsUsed);
+        text += Line("Optimization gain :", FormatGain(s.Gain, "."));
+    }
+    return text;
+}
+
+std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
+    const TSequenceStatistics& s = figures.Statistics;
+    TJson json;
+    json["grid"] = {{"x_offset", FloatNumber(sequence.XGridOffset)},
+                    {"yz_offset", FloatNumber(sequence.YZGridOffset)},
+                    {"x_spacing", FloatNumber(sequence.XGridSpacing)},
+                    {"yz_spacing", FloatNumber(sequence.YZGridSpacing)},
+                    {"x_size", sequence.XGridSize},
+                    {"yz_size", sequence.YZGridSize},
+                    {"electrodes", sequence.NbNodes}};
+    json["original"] = {{"quadripoles", s.OriginalQuadCount},
+                        {"injections", s.OriginalInjections},
+                        {"channels_used", s.OriginalChannelsUsed}};
+    if (figures.Optimised) {
+        json["optimised"] = {{"quadripoles", s.OptimizedQuadCount},
+                             {"injections", s.OptimizedInjections},
+                             {"channels_used", s.OptimizedChannelsUsed},
+                             {"gain", s.Gain ? TJson(*s.Gain) : TJson(nullptr)}};
+    }
+    json["channels"] = sequence.NbChannel;
+    return json.dump() + "\n";
+}

@@ -1,0 +1,57 @@
+#include "cli/CliRun.h"
+
+#include "cli/CliOptions.h"
+#include "cli/CliReport.h"
+#include "cli/CliSurvey.h"
+#include "cli/MessageText.h"
+#include "files/SequenceFile.h"
+#include "generate/Compute.h"
+
+#include <memory>
+
+namespace {
+
+TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
+    if (request.Optimise) {
+        return {ComputeSequence(sequence, request.Borehole), true};
+    }
+    TRunFigures figures{{}, false};
+    figures.Statistics.OriginalInjections = GenerateQuadripoles(sequence, request.Borehole);
+    figures.Statistics.OriginalQuadCount = sequence.QuadCount;
+    figures.Statistics.OriginalChannelsUsed = sequence.MaxChannelUsed;
+    return figures;
+}
+
+void Report(std::ostream& err, const std::string& problem) {
+    err << "varanel-cli: " << OneLine(problem) << "\n";
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const TCliParse parse = ParseCliOptions(arguments);
+    if (!parse.Request) {
+        out << parse.Output;
+        if (!parse.Error.empty()) {
+            err << parse.Error << "\n";
+        }
+        return parse.ExitCode;
+    }
+    const TCliRequest& request = *parse.Request;
+    auto sequence = std::make_unique<TSequence>();
+    if (const std::string problem = PrepareSurvey(*sequence, request); !problem.empty()) {
+        Report(err, problem);
+        return BadInputExit;
+    }
+    const TRunFigures figures = Compute(*sequence, request);
+    if (request.OutputFile) {
+        const TWriteResult written =
+            WriteSequenceFile(*sequence, *request.OutputFile, request.Sections, request.Separator);
+        if (!written.Written()) {
+            Report(err, "--output: " + DescribeWriteResult(written, *request.OutputFile));
+            return WriteFailureExit;
+        }
+    }
+    out << (request.Json ? FiguresJson(*sequence, figures) : FiguresText(figures));
+    return 0;
+}

@@ -1,0 +1,196 @@
+#include "cli/CliRun.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+const std::string Fixtures = VARANEL_CLI_FIXTURES;
+
+struct TRun {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+TRun RunInProcess(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exit = RunCli(arguments, out, err);
+    return {exit, out.str(), err.str()};
+}
+
+// Runs the installed program through the shell; the arguments must need no quoting.
+TRun RunProgram(const std::string& arguments, const TTempFolder& folder) {
+    const std::string out = folder.File("stdout");
+    const std::string err = folder.File("stderr");
+    const int status = std::system(
+        (std::string(VARANEL_CLI_PROGRAM) + " " + arguments + " > " + out + " 2> " + err).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+}
+
+size_t CountLines(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct TBadInputCase {
+    std::vector<std::string> Arguments;
+    // The start of the one line on standard error.
+    const char* Error;
+};
+
+void PrintTo(const TBadInputCase& c, std::ostream* out) {
+    *out << c.Error;
+}
+
+class BadInputTest : public ::testing::TestWithParam<TBadInputCase> {};
+
+} // namespace
+
+TEST(CliRunTest, LineOfTenDipoleDipoleLevelsOneToSix) {
+    const TTempFolder folder;
+    const std::string output = folder.File("line10.txt");
+    const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--output", output});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    // The generated order already chains: one injection for each A, the largest of six quadripoles.
+    EXPECT_EQ(run.Out, "Original sequence statistics\n"
+                       "  Quad. number : 27\n"
+                       "  Number of injection : 7\n"
+                       "  Number of channel(s) used : 6\n");
+    const std::string file = ReadBytes(output);
+    EXPECT_EQ(file.rfind("#\tX\tY\tZ\r\n1\t0.00\t0.00\t0.00\r\n", 0), 0U);
+    EXPECT_NE(file.find("\r\n#\tA\tB\tM\tN\r\n1\t1\t2\t3\t4 \r\n2\t1\t2\t4\t5 \r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\n27\t7\t8\t9\t10 \r\n"), std::string::npos);
+    EXPECT_EQ(CountLines(file), 1 + 10 + 1 + 27U);
+}
+
+TEST(CliRunTest, OptimisedFiguresUseTheStatisticsCaptions) {
+    const TRun run =
+        RunInProcess({"--electrodes", Fixtures + "/boreholes4x16.txt", "--borehole", "--levels", "1-4"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Original sequence statistics\n"
+                       "  Quad. number : 163\n"
+                       "  Number of injection : 163\n"
+                       "  Number of channel(s) used : 1\n"
+                       "Optimized sequence statistics\n"
+                       "  Quad. number : 322\n"
+                       "  Number of injection : 45\n"
+                       "  Number of channels finally used : 10\n"
+                       "  Optimization gain : 3.6\n");
+}
+
+TEST(CliRunTest, JsonObjectOfTheRun) {
+    const TRun run = RunInProcess({"--electrodes", Fixtures + "/borehole2x3.txt", "--borehole", "--x-spacing",
+                                   "0.2", "--channels", "3", "--json"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(CountLines(run.Out), 1U);
+    EXPECT_NE(run.Out.find("\"x_spacing\":0.2,"), std::string::npos) << run.Out;
+    const auto json = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(json["grid"]["x_offset"], 0.0);
+    EXPECT_EQ(json["grid"]["yz_offset"], 0.5);
+    EXPECT_EQ(json["grid"]["yz_spacing"], 1.0);
+    EXPECT_EQ(static_cast<float>(json["grid"]["x_spacing"].get<double>()), 0.2F);
+    EXPECT_EQ(json["grid"]["x_size"], 2);
+    EXPECT_EQ(json["grid"]["yz_size"], 3);
+    EXPECT_EQ(json["grid"]["electrodes"], 6);
+    EXPECT_TRUE(json["original"].contains("quadripoles"));
+    EXPECT_TRUE(json["optimised"].contains("gain"));
+    EXPECT_EQ(json["channels"], 3);
+}
+
+TEST(CliRunTest, JsonWithoutOptimisationHasNoOptimisedFigures) {
+    const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--json"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+              "{\"grid\":{\"x_offset\":0.0,\"yz_offset\":0.0,\"x_spacing\":1.0,\"yz_spacing\":0.0,"
+              "\"x_size\":10,\"yz_size\":1,\"electrodes\":10},"
+              "\"original\":{\"quadripoles\":27,\"injections\":7,\"channels_used\":6},\"channels\":10}\n");
+}
+
+TEST(CliRunTest, NoQuadripoleLeavesTheGainEmpty) {
+    const TRun text = RunInProcess({"--grid", "3", "3"});
+    ASSERT_EQ(text.Exit, 0) << text.Err;
+    EXPECT_NE(text.Out.find("  Number of injection : 0\n  Number of channels finally used : 1\n"
+                            "  Optimization gain :\n"),
+              std::string::npos)
+        << text.Out;
+    const TRun json = RunInProcess({"--grid", "3", "3", "--json"});
+    EXPECT_TRUE(nlohmann::json::parse(json.Out)["optimised"]["gain"].is_null());
+}
+
+TEST(CliRunTest, SeparatorAndSectionsOfTheFile) {
+    const TTempFolder folder;
+    const std::string output = folder.File("line.txt");
+    const TRun run = RunInProcess({"--line", "2", "--x-spacing", "1.5", "--output", output, "--separator",
+                                   "comma", "--sections", "electrodes"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(output), "#,X,Y,Z\r\n1,0.00,0.00,0.00\r\n2,1.00,0.00,0.00\r\n");
+}
+
+TEST_P(BadInputTest, ExitsWithTwoOneLineAndNothingWritten) {
+    const TTempFolder folder;
+    const std::string output = folder.File("never.txt");
+    std::vector<std::string> arguments = GetParam().Arguments;
+    arguments.insert(arguments.end(), {"--output", output});
+    const TRun run = RunInProcess(arguments);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err.rfind(GetParam().Error, 0), 0U) << run.Err;
+    EXPECT_EQ(CountLines(run.Err), 1U) << run.Err;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputTest,
+    ::testing::Values(
+        TBadInputCase{{"--line", "10", "--frobnicate"},
+                      "varanel-cli: The following argument was not expected: --frobnicate"},
+        TBadInputCase{{"--line", "10", "--levels", "0-6"}, "varanel-cli: --levels: \"0-6\""},
+        TBadInputCase{{"--line", "10", "--spacing2", "1:2"}, "varanel-cli: --spacing2: \"1:2\""},
+        TBadInputCase{{"--line", "10", "--channels", "11"}, "varanel-cli: --channels: \"11\""},
+        TBadInputCase{{"--line", "10", "--array", "12"}, "varanel-cli: --array: \"12\""},
+        TBadInputCase{{"--electrodes", "/nonexistent/line.txt"},
+                      "varanel-cli: --electrodes: no electrodes in \"/nonexistent/line.txt\" (no such file)"},
+        TBadInputCase{{"--electrodes", "/"}, "varanel-cli: --electrodes: Coordinate file error in \"/\""}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(CliRunTest, WriteFailureExitsWithOneAndTheReason) {
+    const TRun full = RunInProcess({"--line", "10", "--output", "/dev/full"});
+    EXPECT_EQ(full.Exit, 1);
+    EXPECT_EQ(full.Out, "");
+    EXPECT_EQ(full.Err,
+              "varanel-cli: --output: Cannot write every byte of \"/dev/full\": No space left on device\n");
+    const TTempFolder folder;
+    const std::string underAFile = folder.Write("plain.txt", "kept") + "/out.txt";
+    const TRun blocked = RunInProcess({"--line", "10", "--output", underAFile});
+    EXPECT_EQ(blocked.Exit, 1);
+    EXPECT_EQ(blocked.Err, "varanel-cli: --output: Cannot create \"" + underAFile + "\": Not a directory\n");
+}
+
+TEST(CliRunTest, ProgramSeparatesResultsErrorsAndExitStatus) {
+    const TTempFolder folder;
+    const TRun done = RunProgram("--line 10 --levels 1-6 --no-optimise", folder);
+    EXPECT_EQ(done.Exit, 0);
+    EXPECT_NE(done.Out.find("  Quad. number : 27\n"), std::string::npos);
+    EXPECT_EQ(done.Err, "");
+    const TRun bad = RunProgram("--line 10 --channels 0", folder);
+    EXPECT_EQ(bad.Exit, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err,
+              "varanel-cli: --channels: \"0\" is not accepted; give a number of channels from 1 to 10\n");
+    const TRun full = RunProgram("--line 10 --output /dev/full", folder);
+    EXPECT_EQ(full.Exit, 1);
+    const TRun help = RunProgram("--help", folder);
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_NE(help.Out.find("Usage: varanel-cli"), std::string::npos);
+}
