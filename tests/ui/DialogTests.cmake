@@ -1,0 +1,17 @@
+# Qt Test programs of the secondary windows, on the offscreen platform with a German locale so that
+# every real number must come out with a decimal comma.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+
+function(varanel_dialog_test name)
+    add_executable(${name} ${name}.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE varanel_ui Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=de_DE.UTF-8")
+endfunction()
+
+varanel_dialog_test(EditlevelTest)
+varanel_dialog_test(EditsequenceTest)
+varanel_dialog_test(IncgridTest)
+varanel_dialog_test(SaveasTest)
+varanel_dialog_test(ViewcomputedTest)
