@@ -42,8 +42,10 @@ QListWidget* MakeCheckList() {
     list->setGridSize(QSize(ColumnWidth, ItemHeight));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->ensurePolished();
     const int frame = 2 * list->frameWidth();
-    list->setFixedSize(Columns * ColumnWidth + frame, RowsPerColumn * ItemHeight + frame);
+    // The list starts a new column before an item would touch its last pixel row: one pixel of slack.
+    list->setFixedSize(Columns * ColumnWidth + frame, RowsPerColumn * ItemHeight + 1 + frame);
     return list;
 }
 } // namespace

@@ -16,6 +16,7 @@ namespace {
 constexpr int StepMaxTyped = 3;
 constexpr int StepMin = -2000;
 constexpr int StepMax = 2000;
+constexpr int StepTxtWidth = 60;
 } // namespace
 
 TIncGridFrm::TIncGridFrm(QWidget* parent) : QDialog(parent, Qt::Tool) {
@@ -49,6 +50,8 @@ QWidget* TIncGridFrm::MakeIncrementPanel() {
     StepTxt = MakeNamed<QLineEdit>("StepTxt", QStringLiteral("1"));
     StepTxt->setValidator(new TTypedLengthValidator(StepTxt, StepMaxTyped));
     StepUD = MakeNamed<TUpDown>("StepUD", StepTxt, StepMin, StepMax, 1, true);
+    StepTxt->setFixedWidth(StepTxtWidth);
+    StepUD->setFixedHeight(StepTxt->sizeHint().height());
     StepLbl->setBuddy(StepTxt);
 
     auto* step = new QHBoxLayout;

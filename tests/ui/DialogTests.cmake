@@ -15,3 +15,9 @@ varanel_dialog_test(EditsequenceTest)
 varanel_dialog_test(IncgridTest)
 varanel_dialog_test(SaveasTest)
 varanel_dialog_test(ViewcomputedTest)
+
+# Pictures of the dialogs for scripts/screenshots; the test only checks that they can be made.
+add_executable(varanel_dialog_screenshots DialogScreenshots.cpp)
+target_link_libraries(varanel_dialog_screenshots PRIVATE varanel_ui)
+add_test(NAME DialogScreenshots COMMAND varanel_dialog_screenshots ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(DialogScreenshots PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -56,6 +57,20 @@ class EditlevelTest : public QObject {
             QCOMPARE(list->item(i)->text(), firstLabels[i]);
         }
         QCOMPARE(list->item(LevelCount - 1)->text(), lastLabel);
+    }
+
+    void EveryLevelIsInSightInFiveColumns() {
+        TEditLevelFrm dialog(SpacingOf(1.0F, {1}));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget* list = Levels(dialog);
+        QSet<int> columns;
+        for (int i = 0; i < LevelCount; ++i) {
+            const QRect item = list->visualItemRect(list->item(i));
+            QVERIFY2(list->viewport()->rect().contains(item), qPrintable(list->item(i)->text()));
+            columns.insert(item.left());
+        }
+        QCOMPARE(columns.size(), 5);
     }
 
     void ThirdSpacingReadsTwentyOneAtLevel63() {
