@@ -1,5 +1,6 @@
 #include "ui/Saveas.h"
 
+#include "files/SequenceFile.h"
 #include "ui/DialogParts.h"
 #include "ui/NamedWidget.h"
 #include "ui/RadioGroup.h"
@@ -63,18 +64,15 @@ void TSaveAsFrm::SetFileName(const QString& fileName) {
 char TSaveAsFrm::Separator() const {
     switch (SeparatorRg->ItemIndex()) {
     case CommaItem:
-        return ',';
+        return CommaSeparator;
     case SpaceItem:
-        return ' ';
+        return SpaceSeparator;
     default:
-        return '\t';
+        return TabSeparator;
     }
 }
 
-bool TSaveAsFrm::SaveCoordinatesChecked() const {
-    return ElectodeCoordinateCb->isChecked();
-}
-
-bool TSaveAsFrm::SaveQuadripolesChecked() const {
-    return QuadripoleArrayCb->isChecked();
+int TSaveAsFrm::Options() const {
+    return (ElectodeCoordinateCb->isChecked() ? SaveCoordinates : 0) |
+           (QuadripoleArrayCb->isChecked() ? SaveQuadripoles : 0);
 }

@@ -19,8 +19,8 @@ class TSaveAsFrm : public QDialog {
     void SetFileName(const QString& fileName);
     // Comma, space or tab, from the item of SeparatorRg.
     char Separator() const;
-    bool SaveCoordinatesChecked() const;
-    bool SaveQuadripolesChecked() const;
+    // The sections to write: SaveCoordinates and SaveQuadripoles as their boxes are checked.
+    int Options() const;
 
   private:
     QGroupBox* MakeSaveInFileRg();

@@ -1,5 +1,6 @@
 #include "ui/Saveas.h"
 #include "DialogTestSupport.h"
+#include "files/SequenceFile.h"
 #include "ui/RadioGroup.h"
 #include "ui/ShortFileName.h"
 
@@ -19,8 +20,7 @@ class SaveasTest : public QObject {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Save as "));
             QCOMPARE(Child<TRadioGroup>(dialog, "SeparatorRg")->ItemIndex(), 2);
             QCOMPARE(dialog.Separator(), '\t');
-            QVERIFY(dialog.SaveCoordinatesChecked());
-            QVERIFY(dialog.SaveQuadripolesChecked());
+            QCOMPARE(dialog.Options(), SaveCoordinates | SaveQuadripoles);
             QCOMPARE(Child<QCheckBox>(dialog, "ElectodeCoordinateCb")->text(),
                      QStringLiteral("Electode coordinate"));
             QCOMPARE(Child<QCheckBox>(dialog, "QuadripoleArrayCb")->text(),
@@ -31,8 +31,7 @@ class SaveasTest : public QObject {
             ClickIndicator(Child<QCheckBox>(dialog, "ElectodeCoordinateCb"));
             ClickIndicator(Child<QCheckBox>(dialog, "QuadripoleArrayCb"));
             QCOMPARE(dialog.Separator(), ',');
-            QVERIFY(!dialog.SaveCoordinatesChecked());
-            QVERIFY(!dialog.SaveQuadripolesChecked());
+            QCOMPARE(dialog.Options(), 0);
         }
     }
 
@@ -57,8 +56,7 @@ class SaveasTest : public QObject {
         TSaveAsFrm dialog;
         dialog.show();
         ClickIndicator(Child<QCheckBox>(dialog, "QuadripoleArrayCb"));
-        QVERIFY(dialog.SaveCoordinatesChecked());
-        QVERIFY(!dialog.SaveQuadripolesChecked());
+        QCOMPARE(dialog.Options(), SaveCoordinates);
     }
 
     void ShortensLeadingDirectoriesOneAtATime_data() {
