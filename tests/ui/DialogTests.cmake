@@ -1,5 +1,4 @@
-# Qt Test programs of the secondary windows, on the offscreen platform with a German locale so that
-# every real number must come out with a decimal comma.
+# Qt Test programs of the secondary windows, on the offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 function(varanel_dialog_test name)
@@ -7,7 +6,7 @@ function(varanel_dialog_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE varanel_ui Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=de_DE.UTF-8")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 varanel_dialog_test(EditlevelTest)

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -47,6 +48,9 @@ class EditsequenceTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Real numbers must come out with the decimal comma of a German locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     void QuadripolePageListsTheSequenceWithK() {
         const auto sequence = LineDocument();
         TEditSequenceFrm viewer(*sequence);

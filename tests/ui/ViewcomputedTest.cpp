@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -11,6 +12,9 @@ class ViewcomputedTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Real numbers must come out with the decimal comma of a German locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     void ShowsTheSevenFigures() {
         TViewComputedFRm dialog;
         dialog.SetStatistics(TSequenceStatistics{320, 207, 1, 331, 61, 8, 207.0 / 61.0});
