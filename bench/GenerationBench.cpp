@@ -58,6 +58,12 @@ void BM_DenseDipoleDipole(benchmark::State& state, TLookupMethod method) {
     Generate(state, *survey, method);
 }
 
+// Stops at the table's capacity on the first row of nodes, after many lookups beyond the grid.
+void BM_DenseCompletePolePole(benchmark::State& state, TLookupMethod method) {
+    auto survey = DenseSurvey(0);
+    Generate(state, *survey, method);
+}
+
 void BM_SparseDipoleDipole(benchmark::State& state, TLookupMethod method) {
     auto survey = SparseSurvey();
     Generate(state, *survey, method);
@@ -67,5 +73,7 @@ void BM_SparseDipoleDipole(benchmark::State& state, TLookupMethod method) {
 
 BENCHMARK_CAPTURE(BM_DenseDipoleDipole, Scan, TLookupMethod::Scan)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DenseDipoleDipole, Indexed, TLookupMethod::Indexed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DenseCompletePolePole, Scan, TLookupMethod::Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DenseCompletePolePole, Indexed, TLookupMethod::Indexed)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SparseDipoleDipole, Scan, TLookupMethod::Scan)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SparseDipoleDipole, Indexed, TLookupMethod::Indexed)->Unit(benchmark::kMillisecond);

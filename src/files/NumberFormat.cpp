@@ -4,16 +4,32 @@
 #include <charconv>
 #include <cmath>
 
-std::string FormatTwoDecimals(float value, char decimalSeparator) {
+namespace {
+
+// The value times 100 rounded to an integer, half away from zero, from the exact value. For a float
+// the double product is exact (at most 29 significant bits). For other doubles it may be rounded, and
+// it lands exactly on a half only when the exact product lies just beside it: the rounding error, which
+// fma gives exactly, tells on which side.
+double Hundredths(double value) {
+    const double product = value * 100.0;
+    const double error = std::fma(value, 100.0, -product);
+    if (error == 0.0 || std::fabs(product - std::trunc(product)) != 0.5) {
+        return std::round(product);
+    }
+    const bool awayFromZero = (error > 0.0) == (product > 0.0);
+    return awayFromZero ? std::round(product) : std::trunc(product);
+}
+
+} // namespace
+
+std::string FormatTwoDecimals(double value, char decimalSeparator) {
     if (std::isnan(value)) {
         return "NAN";
     }
     if (std::isinf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    // A float times 100 needs at most 29 significant bits, so the double product is exact, and
-    // std::round rounds half away from zero.
-    const double hundredths = std::round(static_cast<double>(value) * 100.0);
+    const double hundredths = Hundredths(value);
     std::array<char, 64> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(hundredths),
                                    std::chars_format::fixed, 0)

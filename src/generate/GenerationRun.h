@@ -4,8 +4,52 @@
 #include "generate/WorkQuadripole.h"
 #include "model/Sequence.h"
 
-#include <array>
 #include <cstdint>
+
+// The fields of one electrode of the working record: its number, its X and Y (or Z) position,
+// and the same two positions seen from a pass, along the pass axis and across it.
+struct TPassElectrode {
+    int32_t TWorkQuadripole::*Number;
+    float TWorkQuadripole::*X;
+    float TWorkQuadripole::*Y;
+    float TWorkQuadripole::*Along;
+    float TWorkQuadripole::*Across;
+};
+
+// One pass direction: its four electrodes, the dipole length field, and the grid spacing and size
+// of the pass axis. One pass function serves both axes through these views.
+struct TPassAxis {
+    TPassElectrode A;
+    TPassElectrode B;
+    TPassElectrode M;
+    TPassElectrode N;
+    float TWorkQuadripole::*Length;
+    float TCable::*GridSpacing;
+    int32_t TCable::*GridSize;
+};
+
+// The view of the X axis (alongX) or of the second axis.
+constexpr TPassAxis MakePassAxis(bool alongX) {
+    using W = TWorkQuadripole;
+    const auto electrode = [alongX](int32_t W::*number, float W::*x, float W::*y) {
+        return TPassElectrode{number, x, y, alongX ? x : y, alongX ? y : x};
+    };
+    return {electrode(&W::A, &W::XA, &W::YA),
+            electrode(&W::B, &W::XB, &W::YB),
+            electrode(&W::M, &W::XM, &W::YM),
+            electrode(&W::N, &W::XN, &W::YN),
+            alongX ? &W::AX : &W::AY,
+            alongX ? &TCable::XGridSpacing : &TCable::YZGridSpacing,
+            alongX ? &TCable::XGridSize : &TCable::YZGridSize};
+}
+
+inline constexpr TPassAxis AlongX = MakePassAxis(true);
+inline constexpr TPassAxis AlongY = MakePassAxis(false);
+
+// Positions are computed in extended precision and stored as float before they are looked up.
+inline float Stored(long double value) {
+    return static_cast<float>(value);
+}
 
 // The common rules of every generator: candidates are composed in the working record, looked up
 // through the run's locator and written from table entry 0 on, stopping at the table's capacity.
@@ -16,7 +60,20 @@ class TGenerationRun {
         W.Count = 0;
     }
 
-    int32_t Find(float x, float second) const { return Locator.Find(x, second); }
+    // Looks the electrode up at its stored position and keeps its number: true when one stands there.
+    bool LookUp(const TPassElectrode& electrode) {
+        W.*electrode.Number = Locator.Find(W.*electrode.X, W.*electrode.Y);
+        return W.*electrode.Number != 0;
+    }
+
+    // Stores the electrode's position along the pass axis, rounded to float, and looks it up there.
+    bool Place(const TPassElectrode& electrode, long double along) {
+        W.*electrode.Along = Stored(along);
+        return LookUp(electrode);
+    }
+
+    float& Along(const TPassElectrode& electrode) { return W.*electrode.Along; }
+    float& Across(const TPassElectrode& electrode) { return W.*electrode.Across; }
 
     // Writes (A, B, M, N) of the working record. False when the table was already full: the
     // generator must stop at once and return Finish().
@@ -31,11 +88,6 @@ class TGenerationRun {
   private:
     const TElectrodeLocator& Locator;
 };
-
-// Positions are computed in extended precision and stored as float before they are looked up.
-inline float Stored(long double value) {
-    return static_cast<float>(value);
-}
 
 // n grid spacings along a pass whose dipole length is a for a spacing of factor f: n × a ÷ f.
 inline long double LevelOffset(int32_t n, float a, float f) {
@@ -52,52 +104,32 @@ inline float DipoleLength(float factor, float gridSpacing) {
     return Stored(static_cast<long double>(factor) * gridSpacing);
 }
 
-inline bool IsSpacingUsed(const TSpacing& spacing) {
-    return CountLevels(spacing) != 0;
-}
-inline bool IsLevelSelected(const TSpacing& spacing, int32_t n) {
-    return spacing.Level[n - 1] != 0;
-}
-
-inline constexpr std::array<int, SpacingCount> FirstToThird{0, 1, 2};
-inline constexpr std::array<int, SpacingCount> ThirdToFirst{2, 1, 0};
-
-// The fields of one pass direction: positions along the pass axis and across it, the dipole
-// length field, and the grid spacing and size of the pass axis.
-struct TPassAxis {
-    float TWorkQuadripole::*PA;
-    float TWorkQuadripole::*PB;
-    float TWorkQuadripole::*PM;
-    float TWorkQuadripole::*PN;
-    float TWorkQuadripole::*QA;
-    float TWorkQuadripole::*QB;
-    float TWorkQuadripole::*QM;
-    float TWorkQuadripole::*QN;
-    float TWorkQuadripole::*Length;
-    float TCable::*GridSpacing;
-    int32_t TCable::*GridSize;
+// The order in which a generator visits the grid nodes.
+enum class TNodeOrder {
+    RowByRow,          // rows outer, columns inner, both ascending
+    RowByRowBackwards, // from the last row and column back to the first
+    BoreholeByBorehole // columns outer, rows inner, both ascending
 };
 
-inline constexpr TPassAxis AlongX{&TWorkQuadripole::XA,  &TWorkQuadripole::XB, &TWorkQuadripole::XM,
-                                  &TWorkQuadripole::XN,  &TWorkQuadripole::YA, &TWorkQuadripole::YB,
-                                  &TWorkQuadripole::YM,  &TWorkQuadripole::YN, &TWorkQuadripole::AX,
-                                  &TCable::XGridSpacing, &TCable::XGridSize};
-
-inline constexpr TPassAxis AlongY{&TWorkQuadripole::YA,   &TWorkQuadripole::YB, &TWorkQuadripole::YM,
-                                  &TWorkQuadripole::YN,   &TWorkQuadripole::XA, &TWorkQuadripole::XB,
-                                  &TWorkQuadripole::XM,   &TWorkQuadripole::XN, &TWorkQuadripole::AY,
-                                  &TCable::YZGridSpacing, &TCable::YZGridSize};
-
-// Calls visit(x, y) for every grid node, rows outer and columns inner, both ascending or both
-// descending. visit answers false to stop the generator; the result is the run's Finish().
-template <typename Visit> int32_t VisitNodes(TGenerationRun& run, bool descending, Visit visit) {
+// Calls visit(x, y) for every grid node in the given order. visit answers false to stop the
+// generator; the result is the run's Finish().
+template <TNodeOrder Order, typename Visit> int32_t VisitNodes(TGenerationRun& run, Visit visit) {
+    constexpr bool byColumn = Order == TNodeOrder::BoreholeByBorehole;
+    constexpr bool backwards = Order == TNodeOrder::RowByRowBackwards;
     const TSequence& doc = run.Doc;
-    for (int32_t r = 0; r < doc.YZGridSize; ++r) {
-        const int32_t row = descending ? doc.YZGridSize - 1 - r : r;
-        const float y = NodePosition(doc.YZGridOffset, row, doc.YZGridSpacing);
-        for (int32_t c = 0; c < doc.XGridSize; ++c) {
-            const int32_t column = descending ? doc.XGridSize - 1 - c : c;
-            if (!visit(NodePosition(doc.XGridOffset, column, doc.XGridSpacing), y)) {
+    const int32_t outerCount = byColumn ? doc.XGridSize : doc.YZGridSize;
+    const int32_t innerCount = byColumn ? doc.YZGridSize : doc.XGridSize;
+    for (int32_t outer = 0; outer < outerCount; ++outer) {
+        const int32_t outerLine = backwards ? outerCount - 1 - outer : outer;
+        const float outerPosition = byColumn ? NodePosition(doc.XGridOffset, outerLine, doc.XGridSpacing)
+                                             : NodePosition(doc.YZGridOffset, outerLine, doc.YZGridSpacing);
+        for (int32_t inner = 0; inner < innerCount; ++inner) {
+            const int32_t innerLine = backwards ? innerCount - 1 - inner : inner;
+            if constexpr (byColumn) {
+                if (!visit(outerPosition, NodePosition(doc.YZGridOffset, innerLine, doc.YZGridSpacing))) {
+                    return run.Finish();
+                }
+            } else if (!visit(NodePosition(doc.XGridOffset, innerLine, doc.XGridSpacing), outerPosition)) {
                 return run.Finish();
             }
         }

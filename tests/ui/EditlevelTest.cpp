@@ -1,5 +1,6 @@
 #include "ui/Editlevel.h"
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "model/Sequence.h"
 #include "ui/platform/MessageBox.h"
 
@@ -22,7 +23,7 @@ QListWidget* Levels(const TEditLevelFrm& dialog) {
 }
 } // namespace
 
-class EditlevelTest : public QObject {
+class TEditlevelTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -129,5 +130,5 @@ class EditlevelTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditlevelTest)
+VARANEL_UI_TEST_MAIN(TEditlevelTest)
 #include "EditlevelTest.moc"

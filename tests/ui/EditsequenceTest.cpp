@@ -1,5 +1,6 @@
 #include "ui/Editsequence.h"
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "model/Sequence.h"
 
 #include <QAbstractItemModelTester>
@@ -44,7 +45,7 @@ QStringList ColumnHeaders(const QTableView* grid) {
 }
 } // namespace
 
-class EditsequenceTest : public QObject {
+class TEditsequenceTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -138,5 +139,5 @@ class EditsequenceTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditsequenceTest)
+VARANEL_UI_TEST_MAIN(TEditsequenceTest)
 #include "EditsequenceTest.moc"

@@ -1,5 +1,6 @@
 #include "ui/Incgrid.h"
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "ui/RadioGroup.h"
 #include "ui/UpDown.h"
 
@@ -8,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-class IncgridTest : public QObject {
+class TIncgridTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -120,5 +121,5 @@ class IncgridTest : public QObject {
     }
 };
 
-QTEST_MAIN(IncgridTest)
+VARANEL_UI_TEST_MAIN(TIncgridTest)
 #include "IncgridTest.moc"

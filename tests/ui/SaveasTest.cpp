@@ -1,5 +1,6 @@
 #include "ui/Saveas.h"
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "files/SequenceFile.h"
 #include "ui/RadioGroup.h"
 #include "ui/ShortFileName.h"
@@ -10,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-class SaveasTest : public QObject {
+class TSaveasTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -98,5 +99,5 @@ class SaveasTest : public QObject {
     }
 };
 
-QTEST_MAIN(SaveasTest)
+VARANEL_UI_TEST_MAIN(TSaveasTest)
 #include "SaveasTest.moc"

@@ -1,5 +1,6 @@
 #include "ui/Viewcomputed.h"
 #include "DialogTestSupport.h"
+#include "UiTestMain.h"
 #include "optimise/Statistics.h"
 
 #include <QGroupBox>
@@ -8,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class ViewcomputedTest : public QObject {
+class TViewcomputedTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -78,5 +79,5 @@ class ViewcomputedTest : public QObject {
     }
 };
 
-QTEST_MAIN(ViewcomputedTest)
+VARANEL_UI_TEST_MAIN(TViewcomputedTest)
 #include "ViewcomputedTest.moc"

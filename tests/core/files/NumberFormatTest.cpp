@@ -52,3 +52,11 @@ TEST(TwoDecimalsTest, LargestFloatKeepsEveryDigit) {
     EXPECT_EQ(FormatTwoDecimals(std::numeric_limits<float>::max(), '.'),
               "340282346638528859811704183484516925440.00");
 }
+
+TEST(TwoDecimalsTest, DoubleRoundsItsExactValue) {
+    EXPECT_EQ(FormatTwoDecimals(0.015, '.'), "0.01");   // stored as 0.01499999...; times 100 rounds to 1.5
+    EXPECT_EQ(FormatTwoDecimals(-0.045, '.'), "-0.04"); // stored as -0.04499999...
+    EXPECT_EQ(FormatTwoDecimals(0.025, '.'), "0.03");   // stored as 0.02500000...1
+    EXPECT_EQ(FormatTwoDecimals(-0.125, '.'), "-0.13"); // exactly half-way
+    EXPECT_EQ(FormatTwoDecimals(500000.30000000447, '.'), "500000.30");
+}

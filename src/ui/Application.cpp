@@ -1,0 +1,37 @@
+#include "ui/Application.h"
+
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/VersionInfo.h"
+
+#include <QIcon>
+
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Varanel");
+    setApplicationDisplayName("Varanel");
+    const TVersion version = ProgramVersion();
+    setApplicationVersion(QString("%1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Patch));
+    setWindowIcon(QIcon(":/Varanel.png"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+    }
+    return false;
+}
+
+void TApplication::ShowCurrentException() {
+    QString text;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        text = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        text = "An unknown error occurred.";
+    }
+    TMessageBox::Show(activeWindow(), text, QMessageBox::Critical);
+}

@@ -1,0 +1,28 @@
+#include "ui/LocaleNumbers.h"
+
+#include "files/NumberFormat.h"
+#include "files/NumberParse.h"
+
+#include <QLocale>
+
+std::string LocaleDecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+QString FormatReal(double value) {
+    const QString text = QString::fromStdString(FormatTwoDecimals(value, '.'));
+    return QString(text).replace('.', QString::fromStdString(LocaleDecimalSeparator()));
+}
+
+std::optional<float> ReadReal(const QString& text) {
+    const QString separator = QString::fromStdString(LocaleDecimalSeparator());
+    QString number = text.trimmed();
+    if (separator != "." && number.contains('.')) {
+        return std::nullopt;
+    }
+    return ParseDecimalReal(number.replace(separator, ".").toStdString());
+}
+
+std::optional<int32_t> ReadInteger(const QString& text) {
+    return ParseDecimalInteger(text.trimmed().toStdString());
+}

@@ -1,0 +1,175 @@
+#include "ui/Main.h"
+
+#include "ui/About.h"
+#include "ui/ElectrodeGridView.h"
+#include "ui/platform/HelpWindow.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/SettingsKey.h"
+#include "ui/platform/WebPages.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <exception>
+
+namespace {
+
+constexpr int WindowWidth = 994;
+constexpr int WindowHeight = 760;
+constexpr int LastSpacingFactor = 12;
+
+// The folder of the program file, ending in one separator.
+QString ProgramFolder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QAction* AddNamedAction(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void AddNamedSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(name);
+}
+
+} // namespace
+
+TMainFrm::TMainFrm()
+    : Document(std::make_unique<TSequence>()), LastDirectory(ProgramFolder()),
+      HelpFile(LastDirectory + "Varanel.html") {
+    setObjectName("MainFrm");
+    setWindowTitle("Varanel");
+    BuildControls();
+    BuildMenu();
+    ConnectHandlers();
+    resize(WindowWidth, WindowHeight);
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::BuildMenu() {
+    QMenuBar* mainMenu1 = menuBar();
+    mainMenu1->setObjectName("MainMenu1");
+    File1 = mainMenu1->addMenu("File");
+    File1->setObjectName("File1");
+    Open1 = AddNamedAction(File1, "Open1", "Open...");
+    Saveas1 = AddNamedAction(File1, "Saveas1", "Save as...");
+
+    Voir1 = mainMenu1->addMenu("Help");
+    Voir1->setObjectName("Voir1");
+    Rubriquedaide1 = AddNamedAction(Voir1, "Rubriquedaide1", "Help topics");
+    AddNamedSeparator(Voir1, "N1");
+    Orvandeontheweb1 = Voir1->addMenu("Orvande on the web");
+    Orvandeontheweb1->setObjectName("Orvandeontheweb1");
+    Homepage1 = AddNamedAction(Orvandeontheweb1, "Homepage1", "Home page");
+    Productsupport1 = AddNamedAction(Orvandeontheweb1, "Productsupport1", "Product support");
+    Lastupdate1 = AddNamedAction(Orvandeontheweb1, "Lastupdate1", "Last update");
+    AddNamedSeparator(Voir1, "N2");
+    Apropos1 = AddNamedAction(Voir1, "Apropos1", "About");
+}
+
+void TMainFrm::ConnectHandlers() {
+    connect(SurfaceRb, &QRadioButton::clicked, this, &TMainFrm::TypeOfMeasurementClick);
+    connect(BoreholeRb, &QRadioButton::clicked, this, &TMainFrm::TypeOfMeasurementClick);
+    connect(Next1Btn, &QPushButton::clicked, this, &TMainFrm::Next1BtnClick);
+    connect(Previous2Btn, &QPushButton::clicked, this, &TMainFrm::Previous2BtnClick);
+    connect(Next2Btn, &QPushButton::clicked, this, &TMainFrm::Next2BtnClick);
+    connect(Previous3Btn, &QPushButton::clicked, this, &TMainFrm::Previous3BtnClick);
+    connect(VerifGridBtn, &QPushButton::clicked, this, &TMainFrm::VerifGridBtnClick);
+    connect(ClearBtn, &QPushButton::clicked, this, &TMainFrm::ClearBtnClick);
+    connect(New3Btn, &QPushButton::clicked, this, &TMainFrm::New3BtnClick);
+    connect(Previous4Btn, &QPushButton::clicked, this, &TMainFrm::Previous4BtnClick);
+
+    connect(Rubriquedaide1, &QAction::triggered, this, &TMainFrm::Rubriquedaide1Click);
+    connect(Homepage1, &QAction::triggered, this, &TMainFrm::Homepage1Click);
+    connect(Productsupport1, &QAction::triggered, this, &TMainFrm::Productsupport1Click);
+    connect(Lastupdate1, &QAction::triggered, this, &TMainFrm::Lastupdate1Click);
+    connect(Apropos1, &QAction::triggered, this, &TMainFrm::Apropos1Click);
+}
+
+// The first time the window becomes active it enters set-up step 1; later activations change nothing.
+void TMainFrm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Activated) {
+        Activated = true;
+        FormActivate();
+    }
+}
+
+void TMainFrm::FormActivate() {
+    SetChildrenEnabled(ElectrodeLocationGb, false, false);
+    SetChildrenEnabled(CoordinatePanel, false, true);
+    QuadripolePanel2->hide();
+    QuadripolePanel1->hide();
+    StringGrid->hide();
+    for (QComboBox* spacingList : {Spacing2CB, Spacing3CB}) {
+        const QSignalBlocker quiet(spacingList);
+        spacingList->setCurrentIndex(0);
+    }
+    for (int factor = 2; factor <= LastSpacingFactor; ++factor) {
+        const QString entry = QString::number(factor) + " x spacing";
+        for (QComboBox* spacingList : {Spacing2CB, Spacing3CB}) {
+            const QSignalBlocker quiet(spacingList);
+            spacingList->addItem(entry);
+        }
+    }
+}
+
+// Closing never asks and is never refused.
+void TMainFrm::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+}
+
+void TMainFrm::FormCloseQuery() {
+    try {
+        TSettingsKey::Create();
+    } catch (const std::exception& error) {
+        TMessageBox::Show(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TMainFrm::SetChildrenEnabled(QWidget* container, bool enabled, bool deep) {
+    for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (deep) {
+            for (QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                inner->setEnabled(enabled);
+            }
+        }
+        control->setEnabled(enabled);
+    }
+}
+
+void TMainFrm::Rubriquedaide1Click() {
+    ShowHelp();
+}
+
+void TMainFrm::ShowHelp() {
+    THelpWindow::Open(HelpFile);
+}
+
+void TMainFrm::Homepage1Click() {
+    OpenWebPage(QString());
+}
+
+void TMainFrm::Productsupport1Click() {
+    OpenWebPage("Support/support.html");
+}
+
+void TMainFrm::Lastupdate1Click() {
+    OpenWebPage("Support/Download/Download_geophy.html");
+}
+
+void TMainFrm::Apropos1Click() {
+    TAboutBoxFrm aboutBox(this);
+    aboutBox.exec();
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "model/Sequence.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TElectrodeGridModel;
+class TElectrodeGridView;
+class TUpDown;
+
+// The main window: it owns the survey document for the whole run, leads the operator through the
+// four set-up steps (measurement type, grid dimensions, electrode grid, arrays and sequence) and
+// carries the File and Help menus. Its member definitions are split by concern: Main.cpp start-up,
+// close and menus; MainLayout.cpp and MainQuadripolePanel.cpp the controls; MainWizard.cpp the
+// set-up steps; MainGrid.cpp the electrode grid.
+class TMainFrm : public QMainWindow {
+    Q_OBJECT
+  public:
+    TMainFrm();
+    ~TMainFrm() override;
+
+    // The one survey document, from construction until the window is destroyed.
+    std::unique_ptr<TSequence> Document;
+    // The folder the Open and Save-as dialogs start in, with its trailing separator.
+    QString LastDirectory;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
+    // Set-up steps.
+    void TypeOfMeasurementClick();
+    void Next1BtnClick();
+    void Previous2BtnClick();
+    void Next2BtnClick();
+    void Previous3BtnClick();
+    void VerifGridBtnClick();
+    void ClearBtnClick();
+    void New3BtnClick();
+    void Previous4BtnClick();
+    // Help menu.
+    void Rubriquedaide1Click();
+    void Homepage1Click();
+    void Productsupport1Click();
+    void Lastupdate1Click();
+    void Apropos1Click();
+
+  private:
+    // The width of the array panel and of the panel below it.
+    static constexpr int SidePanelWidth = 185;
+
+    void BuildControls();
+    void BuildMenu();
+    QFrame* BuildTopPanel();
+    QGroupBox* BuildTypeOfMeasurementGb();
+    QGroupBox* BuildElectrodeLocationGb();
+    QFrame* BuildBottomPanel();
+    QFrame* BuildCoordinatePanel();
+    QFrame* BuildQuadripolePanel1();
+    QGroupBox* BuildSpacingGb(const char* name, const QString& caption, QComboBox* spacingList,
+                              QToolButton* levelButton, QLabel* levelText);
+    QGroupBox* BuildMultiChannelGb();
+    void ConnectHandlers();
+
+    void FormActivate();
+    void FormCloseQuery();
+    // Enables or disables every control directly inside the container and, with the deep flag,
+    // every control directly inside each of those. The container itself is left as it is.
+    static void SetChildrenEnabled(QWidget* container, bool enabled, bool deep);
+    void ShowHelp();
+
+    // The survey type as the grid is built for it: whether BoreholeRb itself is enabled.
+    bool BoreholeEnabled() const;
+    void ReadRealEdit(QLineEdit* edit, float& field);
+    void ShowGridFields();
+    void SetArrayPanelFromDocument();
+    void BuildStringGrid();
+    // Commits every grid cell holding 1 to 2000 into the electrode table (X from its column, Y or
+    // Z from its row), stores their count in NbNodes and shows it; answers whether it committed.
+    bool GridToElectrodes();
+
+    // Where the help manual is: the program's folder and "Varanel.html".
+    QString HelpFile;
+    bool Activated = false;
+    // State of the electrode grid editor.
+    int32_t LastEditCol = 0;
+    int32_t LastEditRow = 0;
+    int32_t EditCheckBusy = 0;
+    int32_t NodeCounter = 0;
+
+    // Menu.
+    QMenu* File1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Saveas1 = nullptr;
+    QMenu* Voir1 = nullptr;
+    QAction* Rubriquedaide1 = nullptr;
+    QMenu* Orvandeontheweb1 = nullptr;
+    QAction* Homepage1 = nullptr;
+    QAction* Productsupport1 = nullptr;
+    QAction* Lastupdate1 = nullptr;
+    QAction* Apropos1 = nullptr;
+
+    // Step 1.
+    QFrame* TopPanel = nullptr;
+    QGroupBox* TypeOfMeasurementGb = nullptr;
+    QRadioButton* SurfaceRb = nullptr;
+    QRadioButton* BoreholeRb = nullptr;
+    QPushButton* Next1Btn = nullptr;
+
+    // Step 2.
+    QGroupBox* ElectrodeLocationGb = nullptr;
+    QLabel* XGridSpacingLbl = nullptr;
+    QLineEdit* XGridSpacingLblx = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* XGridOffsetLblx = nullptr;
+    QLabel* XGridSizeLbl = nullptr;
+    QLineEdit* LineGridXTxt = nullptr;
+    TUpDown* LineGridXUD = nullptr;
+    QLabel* YGridSpacingLbl = nullptr;
+    QLabel* ZGridSpacingLbl = nullptr;
+    QLineEdit* YZGridSpacingLblx = nullptr;
+    QLabel* YGridOffsetLbl = nullptr;
+    QLabel* ZGridOffsetLbl = nullptr;
+    QLineEdit* YZGridOffsetLblx = nullptr;
+    QLabel* YGridSizeLbl = nullptr;
+    QLabel* ZGridSizeLbl = nullptr;
+    QLineEdit* LineGridYZTxt = nullptr;
+    TUpDown* LineGridYZUD = nullptr;
+    QPushButton* Previous2Btn = nullptr;
+    QPushButton* Next2Btn = nullptr;
+
+    // Step 3.
+    TElectrodeGridModel* GridModel = nullptr;
+    TElectrodeGridView* StringGrid = nullptr;
+    QFrame* BottomPanel = nullptr;
+    QFrame* CoordinatePanel = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* Previous3Btn = nullptr;
+    QPushButton* VerifGridBtn = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QLabel* NbNodesLbl = nullptr;
+    QLabel* NbNodesLblx = nullptr;
+    QFrame* Panel2 = nullptr;
+    QPushButton* New3Btn = nullptr;
+
+    // Step 4.
+    QFrame* QuadripolePanel1 = nullptr;
+    QLabel* ArrayTypeLbl = nullptr;
+    QComboBox* ArrayTypeList = nullptr;
+    QComboBox* BoreholeArrayTypeList = nullptr;
+    QGroupBox* FirstSpacingGb = nullptr;
+    QToolButton* DepthLevel1Btn = nullptr;
+    QLabel* DepthLevel1Txt = nullptr;
+    QGroupBox* SecondSpacingGb = nullptr;
+    QComboBox* Spacing2CB = nullptr;
+    QToolButton* DepthLevel2Btn = nullptr;
+    QLabel* DepthLevel2Txt = nullptr;
+    QGroupBox* ThirdSpacingGb = nullptr;
+    QComboBox* Spacing3CB = nullptr;
+    QToolButton* DepthLevel3Btn = nullptr;
+    QLabel* DepthLevel3Txt = nullptr;
+    QGroupBox* MultiChannelGb = nullptr;
+    QLabel* NbChannelLbl = nullptr;
+    QLineEdit* ChannelEdn = nullptr;
+    TUpDown* ChannelEdnUpDown = nullptr;
+    QPushButton* ComputeBtn = nullptr;
+    QPushButton* ViewBtn = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QFrame* QuadripolePanel2 = nullptr;
+    QPushButton* Previous4Btn = nullptr;
+};

@@ -1,0 +1,225 @@
+#include "ui/Main.h"
+
+#include "ui/ElectrodeGridModel.h"
+#include "ui/ElectrodeGridView.h"
+#include "ui/NamedWidget.h"
+#include "ui/TypedLengthValidator.h"
+#include "ui/UpDown.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TopPanelHeight = 105;
+constexpr int TypeOfMeasurementWidth = 241;
+constexpr int ElectrodeLocationWidth = 681;
+constexpr int BottomPanelHeight = 28;
+constexpr int NextPanelWidth = 89;
+constexpr int RealEditWidth = 68;
+constexpr int SizeEditWidth = 48;
+constexpr int SizeEditLength = 4;
+constexpr int GridSizeLimit = 2000;
+
+QFrame* MakePanel(const char* name, QFrame::Shadow shadow) {
+    auto* panel = MakeNamed<QFrame>(name);
+    panel->setFrameStyle(QFrame::StyledPanel | shadow);
+    return panel;
+}
+
+QLineEdit* MakeEdit(const char* name, const QString& text, int width) {
+    auto* edit = MakeNamed<QLineEdit>(name, text);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+// A step button: its picture points the way it goes, at the side it points to.
+QPushButton* MakeStepButton(const char* name, const QString& caption, bool forward) {
+    auto* button = MakeNamed<QPushButton>(name, caption);
+    button->setIcon(button->style()->standardIcon(forward ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+    if (forward) {
+        button->setLayoutDirection(Qt::RightToLeft);
+    }
+    return button;
+}
+
+// A grid size edit with its up-down: 4 typed characters, arrows from 1 to 2000 wrapping round. Both
+// go straight into the group that lays them out, so that enabling the group's controls reaches them.
+QHBoxLayout* SizeEditWithArrows(QLineEdit*& edit, TUpDown*& arrows, const char* editName,
+                                const char* arrowsName) {
+    edit = MakeEdit(editName, "1", SizeEditWidth);
+    edit->setValidator(new TTypedLengthValidator(edit, SizeEditLength));
+    arrows = new TUpDown(edit, 1, GridSizeLimit, 1, true);
+    arrows->setObjectName(arrowsName);
+    arrows->setFixedHeight(edit->sizeHint().height());
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(0);
+    layout->addWidget(edit);
+    layout->addWidget(arrows);
+    layout->addStretch();
+    return layout;
+}
+
+} // namespace
+
+void TMainFrm::BuildControls() {
+    GridModel = new TElectrodeGridModel(this);
+    StringGrid = MakeNamed<TElectrodeGridView>("StringGrid", GridModel);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(StringGrid, 1);
+    middle->addWidget(BuildQuadripolePanel1());
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildTopPanel());
+    layout->addLayout(middle, 1);
+    layout->addWidget(BuildBottomPanel());
+    setCentralWidget(central);
+}
+
+QFrame* TMainFrm::BuildTopPanel() {
+    TopPanel = MakePanel("TopPanel", QFrame::Sunken);
+    TopPanel->setMinimumHeight(TopPanelHeight);
+    auto* layout = new QHBoxLayout(TopPanel);
+    layout->addWidget(BuildTypeOfMeasurementGb());
+    layout->addWidget(BuildElectrodeLocationGb());
+    layout->addStretch();
+    return TopPanel;
+}
+
+QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
+    TypeOfMeasurementGb = MakeNamed<QGroupBox>("TypeOfMeasurementGb", "Type of measurement");
+    TypeOfMeasurementGb->setMinimumWidth(TypeOfMeasurementWidth);
+    SurfaceRb = MakeNamed<QRadioButton>("SurfaceRb", "Surface ( X,Y location)");
+    SurfaceRb->setChecked(true);
+    BoreholeRb = MakeNamed<QRadioButton>("BoreholeRb", "Borehole ( X,Z location)");
+    for (QRadioButton* type : {SurfaceRb, BoreholeRb}) {
+        type->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    Next1Btn = MakeStepButton("Next1Btn", "Next", true);
+    Next1Btn->setFlat(true);
+
+    auto* layout = new QGridLayout(TypeOfMeasurementGb);
+    layout->addWidget(SurfaceRb, 0, 0, 1, 2);
+    layout->addWidget(BoreholeRb, 1, 0);
+    layout->addWidget(Next1Btn, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    layout->setColumnStretch(0, 1);
+    return TypeOfMeasurementGb;
+}
+
+QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
+    ElectrodeLocationGb = MakeNamed<QGroupBox>("ElectrodeLocationGb", "Electrode location");
+    ElectrodeLocationGb->setMinimumWidth(ElectrodeLocationWidth);
+    XGridSpacingLbl = MakeNamed<QLabel>("XGridSpacingLbl", "X grid spacing  :");
+    XGridSpacingLblx = MakeEdit("XGridSpacingLblx", "1", RealEditWidth);
+    Label1 = MakeNamed<QLabel>("Label1", "X grid offset  :");
+    XGridOffsetLblx = MakeEdit("XGridOffsetLblx", "0", RealEditWidth);
+    XGridSizeLbl = MakeNamed<QLabel>("XGridSizeLbl", "X grid size :");
+    QHBoxLayout* xSize = SizeEditWithArrows(LineGridXTxt, LineGridXUD, "LineGridXTxt", "LineGridXUD");
+    YGridSpacingLbl = MakeNamed<QLabel>("YGridSpacingLbl", "Y grid spacing  :");
+    ZGridSpacingLbl = MakeNamed<QLabel>("ZGridSpacingLbl", "Z grid spacing  :");
+    YZGridSpacingLblx = MakeEdit("YZGridSpacingLblx", "1", RealEditWidth);
+    YGridOffsetLbl = MakeNamed<QLabel>("YGridOffsetLbl", "Y grid offset  :");
+    ZGridOffsetLbl = MakeNamed<QLabel>("ZGridOffsetLbl", "Z grid offset  :");
+    YZGridOffsetLblx = MakeEdit("YZGridOffsetLblx", "0", RealEditWidth);
+    YGridSizeLbl = MakeNamed<QLabel>("YGridSizeLbl", "Y grid size :");
+    ZGridSizeLbl = MakeNamed<QLabel>("ZGridSizeLbl", "Z grid size :");
+    QHBoxLayout* yzSize = SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD");
+    Previous2Btn = MakeStepButton("Previous2Btn", "Previous", false);
+    Next2Btn = MakeStepButton("Next2Btn", "Next", true);
+
+    // The X row on top, the Y or Z row below; a Y caption and its Z twin share one place.
+    auto* layout = new QGridLayout(ElectrodeLocationGb);
+    layout->setHorizontalSpacing(8);
+    layout->addWidget(XGridSpacingLbl, 0, 1);
+    layout->addWidget(XGridSpacingLblx, 0, 2);
+    layout->addWidget(Label1, 0, 3);
+    layout->addWidget(XGridOffsetLblx, 0, 4);
+    layout->addWidget(XGridSizeLbl, 0, 5);
+    layout->addLayout(xSize, 0, 6);
+    layout->addWidget(Previous2Btn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+    for (QLabel* caption : {YGridSpacingLbl, ZGridSpacingLbl}) {
+        layout->addWidget(caption, 1, 1);
+    }
+    layout->addWidget(YZGridSpacingLblx, 1, 2);
+    for (QLabel* caption : {YGridOffsetLbl, ZGridOffsetLbl}) {
+        layout->addWidget(caption, 1, 3);
+    }
+    layout->addWidget(YZGridOffsetLblx, 1, 4);
+    for (QLabel* caption : {YGridSizeLbl, ZGridSizeLbl}) {
+        layout->addWidget(caption, 1, 5);
+    }
+    layout->addLayout(yzSize, 1, 6);
+    layout->addWidget(Next2Btn, 1, 7, Qt::AlignRight | Qt::AlignBottom);
+    layout->setColumnStretch(6, 1);
+    for (QLabel* zCaption : {ZGridSpacingLbl, ZGridOffsetLbl, ZGridSizeLbl}) {
+        zCaption->hide();
+    }
+    return ElectrodeLocationGb;
+}
+
+QFrame* TMainFrm::BuildBottomPanel() {
+    BottomPanel = MakePanel("BottomPanel", QFrame::Plain);
+    BottomPanel->setMinimumHeight(BottomPanelHeight);
+    QuadripolePanel2 = MakePanel("QuadripolePanel2", QFrame::Raised);
+    QuadripolePanel2->setFixedWidth(SidePanelWidth);
+    Previous4Btn = MakeStepButton("Previous4Btn", "Previous", false);
+    auto* quadripoleLayout = new QHBoxLayout(QuadripolePanel2);
+    quadripoleLayout->setContentsMargins(4, 2, 4, 2);
+    quadripoleLayout->addWidget(Previous4Btn);
+    quadripoleLayout->addStretch();
+
+    auto* layout = new QHBoxLayout(BottomPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildCoordinatePanel(), 1);
+    layout->addWidget(QuadripolePanel2);
+    return BottomPanel;
+}
+
+QFrame* TMainFrm::BuildCoordinatePanel() {
+    CoordinatePanel = MakePanel("CoordinatePanel", QFrame::Raised);
+    Panel1 = MakeNamed<QFrame>("Panel1");
+    Previous3Btn = MakeStepButton("Previous3Btn", "Previous", false);
+    VerifGridBtn = MakeNamed<QPushButton>("VerifGridBtn", "Refresh");
+    ClearBtn = MakeNamed<QPushButton>("ClearBtn", "Clear");
+    NbNodesLbl = MakeNamed<QLabel>("NbNodesLbl", "Nb Nodes :");
+    NbNodesLblx = MakeNamed<QLabel>("NbNodesLblx", "0");
+    NbNodesLblx->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    NbNodesLblx->setAlignment(Qt::AlignCenter);
+    NbNodesLblx->setMinimumWidth(SizeEditWidth + 16);
+    auto* panel1Layout = new QHBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* control : std::initializer_list<QWidget*>{Previous3Btn, VerifGridBtn, ClearBtn}) {
+        panel1Layout->addWidget(control);
+    }
+    panel1Layout->addSpacing(16);
+    panel1Layout->addWidget(NbNodesLbl);
+    panel1Layout->addWidget(NbNodesLblx);
+    panel1Layout->addStretch();
+
+    Panel2 = MakeNamed<QFrame>("Panel2");
+    Panel2->setFixedWidth(NextPanelWidth);
+    New3Btn = MakeStepButton("New3Btn", "Next", true);
+    auto* panel2Layout = new QHBoxLayout(Panel2);
+    panel2Layout->setContentsMargins(4, 2, 4, 2);
+    panel2Layout->addWidget(New3Btn);
+
+    auto* layout = new QHBoxLayout(CoordinatePanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1, 1);
+    layout->addWidget(Panel2);
+    return CoordinatePanel;
+}

@@ -1,0 +1,145 @@
+#include "ui/Main.h"
+
+#include "generate/Compute.h"
+#include "ui/NamedWidget.h"
+#include "ui/TypedLengthValidator.h"
+#include "ui/UpDown.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LevelTextWidth = 40;
+constexpr int ChannelEditWidth = 32;
+constexpr int ChannelEditLength = 2;
+constexpr int MostChannels = 10;
+
+template <size_t Size>
+QComboBox* MakeArrayList(const char* name, const std::array<TArrayEntry, Size>& catalogue) {
+    auto* list = MakeNamed<QComboBox>(name);
+    for (const TArrayEntry& entry : catalogue) {
+        list->addItem(QString::fromUtf8(entry.Name.data(), static_cast<qsizetype>(entry.Name.size())));
+    }
+    return list;
+}
+
+QComboBox* MakeSpacingList(const char* name) {
+    auto* list = MakeNamed<QComboBox>(name);
+    list->addItem("Not used");
+    return list;
+}
+
+// The button that opens the depth-level dialog of spacing `tag` (0, 1 or 2).
+QToolButton* MakeLevelButton(const char* name, int tag) {
+    auto* button = MakeNamed<QToolButton>(name);
+    button->setAutoRaise(true);
+    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    button->setToolTip("Edit depth level");
+    button->setProperty("Tag", tag);
+    return button;
+}
+
+QLabel* MakeLevelText(const char* name) {
+    auto* text = MakeNamed<QLabel>(name, "0");
+    text->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFixedWidth(LevelTextWidth);
+    return text;
+}
+
+QPushButton* MakeCommandButton(const char* name, const QString& caption, QStyle::StandardPixmap picture) {
+    auto* button = MakeNamed<QPushButton>(name, caption);
+    button->setIcon(button->style()->standardIcon(picture));
+    return button;
+}
+
+} // namespace
+
+QFrame* TMainFrm::BuildQuadripolePanel1() {
+    QuadripolePanel1 = MakeNamed<QFrame>("QuadripolePanel1");
+    QuadripolePanel1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    QuadripolePanel1->setFixedWidth(SidePanelWidth);
+
+    ArrayTypeLbl = MakeNamed<QLabel>("ArrayTypeLbl", "Type of array :");
+    ArrayTypeList = MakeArrayList("ArrayTypeList", SurfaceArrays);
+    BoreholeArrayTypeList = MakeArrayList("BoreholeArrayTypeList", BoreholeArrays);
+    Spacing2CB = MakeSpacingList("Spacing2CB");
+    Spacing3CB = MakeSpacingList("Spacing3CB");
+    DepthLevel1Btn = MakeLevelButton("DepthLevel1Btn", 0);
+    DepthLevel2Btn = MakeLevelButton("DepthLevel2Btn", 1);
+    DepthLevel3Btn = MakeLevelButton("DepthLevel3Btn", 2);
+    DepthLevel2Btn->setEnabled(false);
+    DepthLevel3Btn->setEnabled(false);
+    DepthLevel1Txt = MakeLevelText("DepthLevel1Txt");
+    DepthLevel2Txt = MakeLevelText("DepthLevel2Txt");
+    DepthLevel3Txt = MakeLevelText("DepthLevel3Txt");
+    FirstSpacingGb =
+        BuildSpacingGb("FirstSpacingGb", "First spacing", nullptr, DepthLevel1Btn, DepthLevel1Txt);
+    SecondSpacingGb =
+        BuildSpacingGb("SecondSpacingGb", "Second spacing", Spacing2CB, DepthLevel2Btn, DepthLevel2Txt);
+    ThirdSpacingGb =
+        BuildSpacingGb("ThirdSpacingGb", "Third spacing", Spacing3CB, DepthLevel3Btn, DepthLevel3Txt);
+    ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", QStyle::SP_MediaPlay);
+    ViewBtn = MakeCommandButton("ViewBtn", "View", QStyle::SP_FileDialogContentsView);
+    BitBtn1 = MakeCommandButton("BitBtn1", "Save as", QStyle::SP_DialogSaveButton);
+
+    // The two array lists share one place; the survey type shows one of them.
+    auto* arrayLists = new QGridLayout;
+    arrayLists->addWidget(ArrayTypeList, 0, 0);
+    arrayLists->addWidget(BoreholeArrayTypeList, 0, 0);
+
+    auto* layout = new QVBoxLayout(QuadripolePanel1);
+    layout->addWidget(ArrayTypeLbl);
+    layout->addLayout(arrayLists);
+    layout->addSpacing(6);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
+                                         BuildMultiChannelGb(), ComputeBtn, ViewBtn, BitBtn1}) {
+        layout->addWidget(control);
+    }
+    layout->addStretch();
+    return QuadripolePanel1;
+}
+
+QGroupBox* TMainFrm::BuildSpacingGb(const char* name, const QString& caption, QComboBox* spacingList,
+                                    QToolButton* levelButton, QLabel* levelText) {
+    auto* group = MakeNamed<QGroupBox>(name, caption);
+    auto* layout = new QVBoxLayout(group);
+    if (spacingList != nullptr) {
+        layout->addWidget(spacingList);
+    }
+    auto* levels = new QHBoxLayout;
+    levels->addWidget(new QLabel(spacingList != nullptr ? "Level :" : "Level  :"));
+    levels->addWidget(levelText);
+    levels->addWidget(levelButton);
+    levels->addStretch();
+    layout->addLayout(levels);
+    return group;
+}
+
+QGroupBox* TMainFrm::BuildMultiChannelGb() {
+    MultiChannelGb = MakeNamed<QGroupBox>("MultiChannelGb", "Multi-channel optimization");
+    NbChannelLbl = MakeNamed<QLabel>("NbChannelLbl", "Nb channel  :");
+    ChannelEdn = MakeNamed<QLineEdit>("ChannelEdn", "10");
+    ChannelEdn->setFixedWidth(ChannelEditWidth);
+    ChannelEdn->setValidator(new TTypedLengthValidator(ChannelEdn, ChannelEditLength));
+    ChannelEdnUpDown = new TUpDown(ChannelEdn, 1, MostChannels, MostChannels, false);
+    ChannelEdnUpDown->setObjectName("ChannelEdnUpDown");
+    ChannelEdnUpDown->setFixedHeight(ChannelEdn->sizeHint().height());
+
+    auto* layout = new QHBoxLayout(MultiChannelGb);
+    layout->addWidget(NbChannelLbl);
+    layout->addWidget(ChannelEdn);
+    layout->addWidget(ChannelEdnUpDown);
+    layout->addStretch();
+    return MultiChannelGb;
+}

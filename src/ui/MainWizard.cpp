@@ -1,0 +1,168 @@
+#include "ui/Main.h"
+
+#include "model/GridInference.h"
+#include "ui/ElectrodeGridView.h"
+#include "ui/LocaleNumbers.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int LastClearedSlot = 2000;
+
+// The entry of a spacing list that stands for the factor: factor - 1 truncated, "Not used" for a
+// factor of 1 or less, no entry (-1) beyond the last one.
+int SpacingListIndex(float factor, int entries) {
+    if (!(factor > 1.0F)) {
+        return 0;
+    }
+    const double index = std::trunc(static_cast<double>(factor) - 1.0);
+    return index < entries ? static_cast<int>(index) : -1;
+}
+
+void SetListIndexQuietly(QComboBox* list, int index) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+}
+
+void ShowCount(QLabel* text, int32_t count) {
+    text->setText(QString::number(count));
+}
+
+} // namespace
+
+bool TMainFrm::BoreholeEnabled() const {
+    return BoreholeRb->isEnabledTo(TypeOfMeasurementGb);
+}
+
+void TMainFrm::TypeOfMeasurementClick() {
+    for (QLabel* zCaption : {ZGridSizeLbl, ZGridOffsetLbl, ZGridSpacingLbl}) {
+        zCaption->setVisible(BoreholeRb->isChecked());
+    }
+    for (QLabel* yCaption : {YGridSizeLbl, YGridOffsetLbl, YGridSpacingLbl}) {
+        yCaption->setVisible(SurfaceRb->isChecked());
+    }
+}
+
+void TMainFrm::Next1BtnClick() {
+    SetChildrenEnabled(ElectrodeLocationGb, true, false);
+    TypeOfMeasurementClick();
+    TypeOfMeasurementGb->setEnabled(false);
+    Next1Btn->setEnabled(false);
+    BoreholeRb->setEnabled(BoreholeRb->isChecked());
+    SurfaceRb->setEnabled(SurfaceRb->isChecked());
+
+    const bool borehole = BoreholeRb->isChecked();
+    BoreholeArrayTypeList->setVisible(borehole);
+    for (QWidget* surfaceControl :
+         std::initializer_list<QWidget*>{SecondSpacingGb, ThirdSpacingGb, ArrayTypeList}) {
+        surfaceControl->setVisible(SurfaceRb->isChecked());
+    }
+
+    InferGridX(*Document);
+    if (borehole) {
+        InferGridZ(*Document);
+    } else {
+        InferGridY(*Document);
+    }
+    ShowGridFields();
+}
+
+void TMainFrm::ShowGridFields() {
+    XGridSpacingLblx->setText(FormatReal(Document->XGridSpacing));
+    YZGridSpacingLblx->setText(FormatReal(Document->YZGridSpacing));
+    LineGridXTxt->setText(QString::number(Document->XGridSize));
+    LineGridYZTxt->setText(QString::number(Document->YZGridSize));
+    YZGridOffsetLblx->setText(FormatReal(Document->YZGridOffset));
+    XGridOffsetLblx->setText(FormatReal(Document->XGridOffset));
+}
+
+void TMainFrm::Previous2BtnClick() {
+    SetChildrenEnabled(ElectrodeLocationGb, false, false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{TypeOfMeasurementGb, Next1Btn, BoreholeRb, SurfaceRb}) {
+        control->setEnabled(true);
+    }
+}
+
+// A text that is not a real number sets the field to 0 and the edit to "0", without a message.
+void TMainFrm::ReadRealEdit(QLineEdit* edit, float& field) {
+    const std::optional<float> value = ReadReal(edit->text());
+    field = value.value_or(0.0F);
+    if (!value) {
+        edit->setText("0");
+    }
+}
+
+void TMainFrm::Next2BtnClick() {
+    SetChildrenEnabled(ElectrodeLocationGb, false, false);
+    ReadRealEdit(XGridSpacingLblx, Document->XGridSpacing);
+    ReadRealEdit(YZGridSpacingLblx, Document->YZGridSpacing);
+    ReadRealEdit(XGridOffsetLblx, Document->XGridOffset);
+    ReadRealEdit(YZGridOffsetLblx, Document->YZGridOffset);
+    Document->YZGridSize = ReadInteger(LineGridYZTxt->text()).value_or(1);
+    Document->XGridSize = ReadInteger(LineGridXTxt->text()).value_or(1);
+    BuildStringGrid();
+    EditCheckBusy = 0;
+    StringGrid->show();
+    LastEditCol = 0;
+    LastEditRow = 0;
+    SetChildrenEnabled(CoordinatePanel, true, true);
+}
+
+void TMainFrm::Previous3BtnClick() {
+    SetChildrenEnabled(ElectrodeLocationGb, true, false);
+    SetChildrenEnabled(CoordinatePanel, false, true);
+    GridToElectrodes();
+    StringGrid->hide();
+}
+
+void TMainFrm::VerifGridBtnClick() {
+    GridToElectrodes();
+}
+
+// Empties the electrode table and rebuilds the grid; the count shown stays until the next commit.
+void TMainFrm::ClearBtnClick() {
+    for (int32_t e = 0; e <= LastClearedSlot; ++e) {
+        Document->Electrodes[static_cast<size_t>(e)] = TElectrode{};
+    }
+    Next2BtnClick();
+}
+
+void TMainFrm::New3BtnClick() {
+    if (!GridToElectrodes()) {
+        return;
+    }
+    StringGrid->setEnabled(false);
+    SetChildrenEnabled(CoordinatePanel, false, true);
+    QuadripolePanel1->show();
+    QuadripolePanel2->show();
+    SetArrayPanelFromDocument();
+}
+
+// Shows the document's arrays, level counts, spacing factors and channel count without running
+// the change handlers of those controls.
+void TMainFrm::SetArrayPanelFromDocument() {
+    SetListIndexQuietly(ArrayTypeList, Document->ArrayType);
+    SetListIndexQuietly(BoreholeArrayTypeList, Document->BoreholeArrayType);
+    ShowCount(DepthLevel1Txt, CountLevels(Document->Spacings[0]));
+    ShowCount(DepthLevel2Txt, CountLevels(Document->Spacings[1]));
+    SetListIndexQuietly(Spacing2CB, SpacingListIndex(Document->Spacings[1].Factor, Spacing2CB->count()));
+    ShowCount(DepthLevel3Txt, CountLevels(Document->Spacings[2]));
+    SetListIndexQuietly(Spacing3CB, SpacingListIndex(Document->Spacings[2].Factor, Spacing3CB->count()));
+    ChannelEdn->setText(QString::number(Document->NbChannel));
+}
+
+void TMainFrm::Previous4BtnClick() {
+    StringGrid->setEnabled(true);
+    SetChildrenEnabled(CoordinatePanel, true, true);
+    QuadripolePanel1->hide();
+    QuadripolePanel2->hide();
+}

@@ -1,0 +1,206 @@
+// Start and close of the main window, its Help menu, and what happens to an exception a handler
+// lets escape.
+#include "MainWindowFixture.h"
+#include "UiTestMain.h"
+
+#include "ui/platform/HelpWindow.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/SettingsKey.h"
+#include "ui/platform/VersionInfo.h"
+#include "ui/platform/WebPages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// Records the addresses the desktop is asked to open instead of starting a browser.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> Opened;
+
+  public slots:
+    void Open(const QUrl& url) { Opened.append(url); }
+};
+
+// Points the XDG configuration folder somewhere else for the life of the object.
+class TConfigHome {
+  public:
+    explicit TConfigHome(const QString& path) : Saved(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", path.toLocal8Bit());
+    }
+    ~TConfigHome() { qputenv("XDG_CONFIG_HOME", Saved); }
+    TConfigHome(const TConfigHome&) = delete;
+    TConfigHome& operator=(const TConfigHome&) = delete;
+
+  private:
+    QByteArray Saved;
+};
+
+void Trigger(TMainWindowFixture& fixture, const char* action) {
+    fixture.Window().findChild<QAction*>(action)->trigger();
+}
+
+THelpWindow* ShownHelpWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* help = qobject_cast<THelpWindow*>(window);
+        if (help != nullptr && help->isVisible()) {
+            return help;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TMainMenuTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { TMessageBox::ResetRecord(); }
+    void windowStartsWithItsTitleSizeAndFolders();
+    void closeCreatesSettingsKey();
+    void closeReportsSettingsKeyErrorAndStillCloses();
+    void helpTopicsReportsMissingManual();
+    void helpWindowOpensManualAtItsTop();
+    void webCommandsOpenMakersPages_data();
+    void webCommandsOpenMakersPages();
+    void aboutBoxShowsProgramAndSystem();
+    void exceptionInHandlerIsShownAndSurvived();
+};
+
+void TMainMenuTest::windowStartsWithItsTitleSizeAndFolders() {
+    TMainWindowFixture fixture;
+    QCOMPARE(fixture.Window().windowTitle(), QString("Varanel"));
+    QCOMPARE(fixture.Window().size(), QSize(994, 760));
+    QCOMPARE(fixture.Window().LastDirectory, QCoreApplication::applicationDirPath() + "/");
+    QCOMPARE(fixture.Document().NbChannel, 10);
+}
+
+void TMainMenuTest::closeCreatesSettingsKey() {
+    const QTemporaryDir folder;
+    const TConfigHome home(folder.path());
+    TMainWindowFixture fixture;
+    QVERIFY(!QDir(TSettingsKey::Path()).exists());
+
+    QVERIFY(fixture.Window().close());
+    QCOMPARE(TSettingsKey::Path(), folder.path() + "/Orvande/Initialisation/Varanel");
+    QVERIFY(QDir(TSettingsKey::Path()).exists());
+    QVERIFY(QDir(TSettingsKey::Path()).isEmpty());
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+void TMainMenuTest::closeReportsSettingsKeyErrorAndStillCloses() {
+    const QTemporaryDir folder;
+    QFile blocker(folder.filePath("Orvande"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const TConfigHome home(folder.path());
+    TMainWindowFixture fixture;
+
+    QVERIFY(fixture.Window().close());
+    QVERIFY(fixture.Window().isHidden());
+    QVERIFY(TMessageBox::LastText().startsWith("The settings key " + TSettingsKey::Path() +
+                                               " cannot be created"));
+}
+
+void TMainMenuTest::helpTopicsReportsMissingManual() {
+    TMainWindowFixture fixture;
+    Trigger(fixture, "Rubriquedaide1");
+
+    THelpWindow* help = ShownHelpWindow();
+    QVERIFY(help != nullptr);
+    const QString page = help->findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY2(page.contains(QCoreApplication::applicationDirPath() + "/Varanel.html"), qPrintable(page));
+    QVERIFY(page.contains("cannot be read"));
+    help->close();
+}
+
+void TMainMenuTest::helpWindowOpensManualAtItsTop() {
+    THelpWindow* help = THelpWindow::Open(VARANEL_HELP_MANUAL);
+    auto* browser = help->findChild<QTextBrowser*>();
+    QVERIFY(browser->documentTitle().contains("Varanel"));
+    QVERIFY(browser->toPlainText().contains("Multi-channel optimization"));
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+
+    QCOMPARE(THelpWindow::Open(VARANEL_HELP_MANUAL), help);
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    help->close();
+}
+
+void TMainMenuTest::webCommandsOpenMakersPages_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page") << "Homepage1"
+                               << "";
+    QTest::newRow("product support") << "Productsupport1"
+                                     << "Support/support.html";
+    QTest::newRow("last update") << "Lastupdate1"
+                                 << "Support/Download/Download_geophy.html";
+}
+
+void TMainMenuTest::webCommandsOpenMakersPages() {
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+    TUrlRecorder recorder;
+    const QString scheme = WebPageUrl(QString()).scheme();
+    QDesktopServices::setUrlHandler(scheme, &recorder, "Open");
+    TMainWindowFixture fixture;
+    Trigger(fixture, action.toLatin1().constData());
+    QDesktopServices::unsetUrlHandler(scheme);
+
+    QCOMPARE(recorder.Opened, QList<QUrl>{WebPageUrl(page)});
+    QVERIFY(recorder.Opened.front().toString().endsWith("/" + page));
+}
+
+void TMainMenuTest::aboutBoxShowsProgramAndSystem() {
+    TMainWindowFixture fixture;
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (about == nullptr) {
+            return;
+        }
+        shown << about->windowTitle() << about->findChild<QLabel*>("ProductName")->text()
+              << about->findChild<QLabel*>("Version")->text()
+              << about->findChild<QLabel*>("WindowsLbl")->text()
+              << about->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        QTest::mouseClick(about->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    });
+    Trigger(fixture, "Apropos1");
+
+    QCOMPARE(shown, (QStringList{"About", "Varanel", VersionText(ProgramVersion()), OperatingSystemName(),
+                                 ProgramComments().join('\n')}));
+    QVERIFY(shown.value(2).startsWith("V"));
+    QVERIFY(!shown.value(3).isEmpty());
+}
+
+void TMainMenuTest::exceptionInHandlerIsShownAndSurvived() {
+    TMainWindowFixture fixture;
+    auto* refresh = fixture.Find<QPushButton>("VerifGridBtn");
+    QObject::connect(refresh, &QPushButton::clicked, [] { throw std::runtime_error("The disk is full"); });
+    fixture.Click("Next1Btn");
+    fixture.Click("Next2Btn");
+    fixture.Click("VerifGridBtn");
+
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{"The disk is full"});
+    QVERIFY(fixture.Window().isVisible());
+    fixture.Click("New3Btn");
+    QVERIFY(fixture.Find("QuadripolePanel1")->isVisible());
+}
+
+VARANEL_UI_TEST_MAIN(TMainMenuTest)
+#include "MainMenuTest.moc"

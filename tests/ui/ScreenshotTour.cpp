@@ -1,0 +1,133 @@
+// Walks the desktop program through its set-up steps on a small survey and saves a PNG of each
+// step and window into the folder given as the first argument. Run under a real X server (Xvfb)
+// by scripts/screenshots.
+#include "ui/Application.h"
+#include "ui/Main.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <iostream>
+
+namespace {
+
+class TScreenshotTour {
+  public:
+    TScreenshotTour(TMainFrm& window, const QString& folder) : Window(window), Folder(folder) {}
+
+    void Run() {
+        Window.show();
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowExposed(&Window)) {
+            throw std::runtime_error("the main window is not shown");
+        }
+        Settle();
+        Shoot(Window, "01-step1-measurement-type");
+
+        Click("Next1Btn");
+        SetText("XGridSpacingLblx", "2.5");
+        SetText("XGridOffsetLblx", "-5");
+        SetText("LineGridXTxt", "12");
+        SetText("LineGridYZTxt", "4");
+        Shoot(Window, "02-step2-grid-dimensions");
+
+        Click("Next2Btn");
+        TypeElectrodeLine(12);
+        Click("VerifGridBtn");
+        Shoot(Window, "03-step3-electrode-grid");
+
+        Click("New3Btn");
+        Shoot(Window, "04-step4-arrays");
+
+        ShootModal("Apropos1", "05-about");
+        ShootHelp();
+    }
+
+  private:
+    template <typename TWidget = QWidget> TWidget* Find(const char* name) {
+        auto* widget = Window.findChild<TWidget*>(name);
+        if (widget == nullptr) {
+            throw std::runtime_error(std::string("no control named ") + name);
+        }
+        return widget;
+    }
+
+    void Click(const char* name) {
+        QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+        Settle();
+    }
+
+    void SetText(const char* name, const QString& text) {
+        auto* edit = Find<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // Types electrode numbers 1 to count along the first row of the grid, as an operator would.
+    void TypeElectrodeLine(int count) {
+        auto* grid = Find<QAbstractItemView>("StringGrid");
+        grid->setFocus();
+        for (int column = 0; column < count; ++column) {
+            grid->setCurrentIndex(grid->model()->index(0, column));
+            // The first key opens the cell editor, which takes the keys after it.
+            for (const QChar digit : QString::number(column + 1)) {
+                QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        Settle();
+    }
+
+    void ShootModal(const char* action, const QString& name) {
+        QTimer::singleShot(300, [this, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr) {
+                Shoot(*modal, name);
+                modal->close();
+            }
+        });
+        Window.findChild<QAction*>(action)->trigger();
+    }
+
+    void ShootHelp() {
+        Window.findChild<QAction*>("Rubriquedaide1")->trigger();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "HelpWindow" && window->isVisible()) {
+                Shoot(*window, "06-help");
+                window->close();
+            }
+        }
+    }
+
+    void Shoot(QWidget& widget, const QString& name) {
+        Settle();
+        const QString path = QDir(Folder).filePath(name + ".png");
+        widget.grab().save(path);
+        std::cout << path.toStdString() << '\n';
+    }
+
+    static void Settle() { QTest::qWait(200); }
+
+    TMainFrm& Window;
+    QString Folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    if (argc < 2) {
+        std::cerr << "usage: varanel_screenshot_tour FOLDER\n";
+        return 2;
+    }
+    TMainFrm window;
+    TScreenshotTour(window, QString::fromLocal8Bit(argv[1])).Run();
+    return 0;
+}
