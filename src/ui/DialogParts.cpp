@@ -1,0 +1,41 @@
+#include "ui/DialogParts.h"
+
+#include "ui/NamedWidget.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+QPushButton* MakeOkButton(QDialog* dialog, const char* name, const QString& caption) {
+    auto* button =
+        MakeNamed<QPushButton>(name, dialog->style()->standardIcon(QStyle::SP_DialogOkButton), caption);
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+QPushButton* MakeCancelButton(QDialog* dialog, const char* name) {
+    auto* button = MakeNamed<QPushButton>(name, dialog->style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                          QStringLiteral("Cancel"));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+    return button;
+}
+
+QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) {
+        row->addWidget(button);
+    }
+    return row;
+}
+
+QLabel* MakeStaticText(const char* name) {
+    auto* text = MakeNamed<QLabel>(name);
+    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    text->setMinimumWidth(80);
+    return text;
+}

@@ -1,0 +1,73 @@
+#include "ui/Viewcomputed.h"
+
+#include "optimise/Statistics.h"
+#include "ui/DialogParts.h"
+#include "ui/LocaleNumbers.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+using TCaptionedText = std::pair<const char*, QLabel*>;
+
+// A group box listing each static text after its caption.
+QGroupBox* MakeFigureGroup(const char* caption, std::initializer_list<TCaptionedText> figures) {
+    auto* group = new QGroupBox(QString::fromLatin1(caption));
+    auto* layout = new QFormLayout(group);
+    for (const auto& [label, text] : figures) {
+        layout->addRow(QString::fromLatin1(label), text);
+    }
+    return group;
+}
+} // namespace
+
+TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) {
+    setWindowTitle(QStringLiteral("Computed"));
+    OkBtn = MakeOkButton(this, "OkBtn");
+    BitBtn1 = MakeCancelButton(this, "BitBtn1");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeOriginalGroup());
+    layout->addWidget(MakeOptimizedGroup());
+    layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
+    resize(447, 272);
+}
+
+QGroupBox* TViewComputedFRm::MakeOriginalGroup() {
+    OriginalQuadMaxLblx = MakeStaticText("OriginalQuadMaxLblx");
+    OriginalInjectionLblx = MakeStaticText("OriginalInjectionLblx");
+    NumberOfChannelLblx = MakeStaticText("NumberOfChannelLblx");
+    return MakeFigureGroup("Original sequence statistics",
+                           {{"Quad. number :", OriginalQuadMaxLblx},
+                            {"Number of injection :", OriginalInjectionLblx},
+                            {"Number of channel(s) used :", NumberOfChannelLblx}});
+}
+
+QGroupBox* TViewComputedFRm::MakeOptimizedGroup() {
+    OptimizedQuadMaxLblx = MakeStaticText("OptimizedQuadMaxLblx");
+    OptimizedStepCountLblx = MakeStaticText("OptimizedStepCountLblx");
+    OptimizedChanUsedLblx = MakeStaticText("OptimizedChanUsedLblx");
+    OptimizedQuadByStepRatioLblx = MakeStaticText("OptimizedQuadByStepRatioLblx");
+    return MakeFigureGroup("Optimized sequence statistics",
+                           {{"Quad. number :", OptimizedQuadMaxLblx},
+                            {"Number of injection :", OptimizedStepCountLblx},
+                            {"Number of channels finally used :", OptimizedChanUsedLblx},
+                            {"Optimization gain :", OptimizedQuadByStepRatioLblx}});
+}
+
+void TViewComputedFRm::SetStatistics(const TSequenceStatistics& statistics) {
+    OriginalQuadMaxLblx->setText(QString::number(statistics.OriginalQuadCount));
+    OriginalInjectionLblx->setText(QString::number(statistics.OriginalInjections));
+    NumberOfChannelLblx->setText(QString::number(statistics.OriginalChannelsUsed));
+    OptimizedQuadMaxLblx->setText(QString::number(statistics.OptimizedQuadCount));
+    OptimizedStepCountLblx->setText(QString::number(statistics.OptimizedInjections));
+    OptimizedChanUsedLblx->setText(QString::number(statistics.OptimizedChannelsUsed));
+    OptimizedQuadByStepRatioLblx->setText(
+        QString::fromStdString(FormatGain(statistics.Gain, LocaleDecimalSeparator())));
+}

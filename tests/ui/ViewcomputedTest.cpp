@@ -1,0 +1,83 @@
+#include "ui/Viewcomputed.h"
+#include "DialogTestSupport.h"
+#include "UiTestMain.h"
+#include "optimise/Statistics.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+class TViewcomputedTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Real numbers must come out with the decimal comma of a German locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void ShowsTheSevenFigures() {
+        TViewComputedFRm dialog;
+        dialog.SetStatistics(TSequenceStatistics{320, 207, 1, 331, 61, 8, 207.0 / 61.0});
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Computed"));
+        QCOMPARE(Text(dialog, "OriginalQuadMaxLblx"), QStringLiteral("320"));
+        QCOMPARE(Text(dialog, "OriginalInjectionLblx"), QStringLiteral("207"));
+        QCOMPARE(Text(dialog, "NumberOfChannelLblx"), QStringLiteral("1"));
+        QCOMPARE(Text(dialog, "OptimizedQuadMaxLblx"), QStringLiteral("331"));
+        QCOMPARE(Text(dialog, "OptimizedStepCountLblx"), QStringLiteral("61"));
+        QCOMPARE(Text(dialog, "OptimizedChanUsedLblx"), QStringLiteral("8"));
+        QCOMPARE(Text(dialog, "OptimizedQuadByStepRatioLblx"), QStringLiteral("3,4"));
+    }
+
+    void GainStaysEmptyWithoutInjections() {
+        TViewComputedFRm dialog;
+        dialog.SetStatistics(TSequenceStatistics{0, 0, 1, 0, 0, 1, std::nullopt});
+        QCOMPARE(Text(dialog, "OptimizedStepCountLblx"), QStringLiteral("0"));
+        QCOMPARE(Text(dialog, "OptimizedChanUsedLblx"), QStringLiteral("1"));
+        QCOMPARE(Text(dialog, "OptimizedQuadByStepRatioLblx"), QString());
+    }
+
+    void CaptionsNameEachFigure() {
+        TViewComputedFRm dialog;
+        const QStringList groups{QStringLiteral("Original sequence statistics"),
+                                 QStringLiteral("Optimized sequence statistics")};
+        QStringList shown;
+        for (const auto* group : dialog.findChildren<QGroupBox*>()) {
+            shown << group->title();
+        }
+        QCOMPARE(shown, groups);
+        QCOMPARE(CaptionOf(dialog, "NumberOfChannelLblx"), QStringLiteral("Number of channel(s) used :"));
+        QCOMPARE(CaptionOf(dialog, "OptimizedChanUsedLblx"),
+                 QStringLiteral("Number of channels finally used :"));
+        QCOMPARE(CaptionOf(dialog, "OptimizedQuadByStepRatioLblx"), QStringLiteral("Optimization gain :"));
+        QCOMPARE(CaptionOf(dialog, "OptimizedStepCountLblx"), QStringLiteral("Number of injection :"));
+    }
+
+    void OkAndCancelCloseWithTheirResults() {
+        for (const char* button : {"OkBtn", "BitBtn1"}) {
+            TViewComputedFRm dialog;
+            dialog.show();
+            QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+            QCOMPARE(dialog.result(), QByteArray(button) == "OkBtn" ? QDialog::Accepted : QDialog::Rejected);
+        }
+    }
+
+  private:
+    static QString Text(const QWidget& dialog, const char* name) {
+        return Child<QLabel>(dialog, name)->text();
+    }
+
+    // The caption label standing just before a static text.
+    static QString CaptionOf(const QWidget& dialog, const char* name) {
+        const QLabel* text = Child<QLabel>(dialog, name);
+        for (const auto* label : text->parentWidget()->findChildren<QLabel*>()) {
+            if (label->buddy() == text) {
+                return label->text();
+            }
+        }
+        return {};
+    }
+};
+
+VARANEL_UI_TEST_MAIN(TViewcomputedTest)
+#include "ViewcomputedTest.moc"
