@@ -23,9 +23,10 @@ int32_t TScanLocator::Find(float x, float second) const {
     return Borehole ? Cable.FindElectrodeXZ(x, second) : Cable.FindElectrodeXY(x, second);
 }
 
-// Monotonic in the coordinate, which is all the search needs to see every candidate.
+// Monotonic in the coordinate, which is all the search needs to see every candidate (a product with a
+// positive factor, like a quotient, never reverses the order of two coordinates).
 int32_t TElectrodeIndex::TCellAxis::CellOf(double coordinate) const {
-    const double cell = std::floor((coordinate - Minimum) / Size);
+    const double cell = std::floor((coordinate - Minimum) * PerMetre);
     if (!(cell > 0.0)) {
         return 0;
     }
@@ -68,8 +69,8 @@ void TElectrodeIndex::Build(const std::vector<TEntry>& finite) {
     const double size = extentX > 0.0 && extentS > 0.0 ? std::sqrt(extentX * extentS / cells)
                                                        : std::max(extentX, extentS) / cells;
     for (TCellAxis* axis : {&XCells, &SecondCells}) {
-        axis->Size = std::max(size, SmallestCell);
-        const double count = std::floor((axis->Maximum - axis->Minimum) / axis->Size) + 1.0;
+        axis->PerMetre = 1.0 / std::max(size, SmallestCell);
+        const double count = std::floor((axis->Maximum - axis->Minimum) * axis->PerMetre) + 1.0;
         axis->Count = static_cast<int32_t>(std::min(count, double{MostCellsPerAxis}));
     }
 

@@ -40,11 +40,11 @@ class TElectrodeIndex final : public TElectrodeLocator {
         float Second;
         int32_t Number;
     };
-    // The cells along one axis: from Minimum, Size wide, Count of them.
+    // The cells along one axis: from Minimum, 1 / PerMetre wide, Count of them.
     struct TCellAxis {
         double Minimum = 0.0;
         double Maximum = 0.0;
-        double Size = 1.0;
+        double PerMetre = 1.0;
         int32_t Count = 1;
         int32_t CellOf(double coordinate) const;
     };
