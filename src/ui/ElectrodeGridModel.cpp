@@ -119,29 +119,27 @@ int32_t TElectrodeGridModel::CellNumber(int32_t col, int32_t row) const {
 }
 
 void TElectrodeGridModel::MoveRow(int32_t from, int32_t to) {
-    if (from == to || std::min(from, to) < 1 || std::max(from, to) >= RowCount()) {
-        return;
-    }
-    MoveEntry(RowSources, from, to);
-    const int32_t first = std::min(from, to) - 1;
-    const int32_t last = std::max(from, to) - 1;
-    if (DataColumns() > 0) {
-        emit dataChanged(index(first, 0), index(last, DataColumns() - 1));
-    }
-    emit headerDataChanged(Qt::Vertical, first, last);
+    MoveLine(Qt::Vertical, from, to);
 }
 
 void TElectrodeGridModel::MoveColumn(int32_t from, int32_t to) {
-    if (from == to || std::min(from, to) < 1 || std::max(from, to) >= ColCount()) {
+    MoveLine(Qt::Horizontal, from, to);
+}
+
+void TElectrodeGridModel::MoveLine(Qt::Orientation orientation, int32_t from, int32_t to) {
+    const bool rows = orientation == Qt::Vertical;
+    std::vector<int32_t>& sources = rows ? RowSources : ColumnSources;
+    if (from == to || std::min(from, to) < 1 || std::max(from, to) >= static_cast<int32_t>(sources.size())) {
         return;
     }
-    MoveEntry(ColumnSources, from, to);
+    MoveEntry(sources, from, to);
     const int32_t first = std::min(from, to) - 1;
     const int32_t last = std::max(from, to) - 1;
-    if (DataRows() > 0) {
-        emit dataChanged(index(0, first), index(DataRows() - 1, last));
+    if (DataColumns() > 0 && DataRows() > 0) {
+        emit dataChanged(rows ? index(first, 0) : index(0, first),
+                         rows ? index(last, DataColumns() - 1) : index(DataRows() - 1, last));
     }
-    emit headerDataChanged(Qt::Horizontal, first, last);
+    emit headerDataChanged(orientation, first, last);
 }
 
 QString TElectrodeGridModel::BuiltCell(TSource source) const {

@@ -77,6 +77,7 @@ class TElectrodeGridModel : public QAbstractTableModel {
     int32_t DataColumns() const;
     int32_t DataRows() const;
     bool Inside(int32_t col, int32_t row) const;
+    void MoveLine(Qt::Orientation orientation, int32_t from, int32_t to);
     TSource SourceOf(int32_t col, int32_t row) const;
     QString SourceCell(TSource source) const;
     QString BuiltCell(TSource source) const;
