@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(TGridFunction)
 Q_DECLARE_METATYPE(TIncrementIn)
@@ -94,6 +95,11 @@ class TGridOperator {
         QTest::mouseMove(View->viewport(), Centre(to.x(), to.y()));
         QTimer::singleShot(0, [this, answer] { AnswerGridFunction(answer); });
         QTest::mouseRelease(View->viewport(), Qt::LeftButton, {}, Centre(to.x(), to.y()));
+        // The window the dialog came from is the active one again, as a window manager makes it.
+        View->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(View->window())) {
+            throw std::runtime_error("the main window does not become active again");
+        }
     }
 
     // Drags the header cell of a row (or column) onto the header cell of another.
@@ -169,6 +175,7 @@ class TMainGridTest : public QObject {
     void movedLineTakesItsNewPositionAtCommit_data();
     void movedLineTakesItsNewPositionAtCommit();
     void lastEditedCellFollowsItsMovedRow();
+    void gridNumberedRowByRowWithFills();
 };
 
 void TMainGridTest::clickProposesFirstFreeNumberAfterLastEdited_data() {
@@ -471,6 +478,24 @@ void TMainGridTest::lastEditedCellFollowsItsMovedRow() {
     QCOMPARE(grid.Cell(2, 2), QString("9"));
     QCOMPARE(fixture.Document().Electrodes[7].Number, 7);
     QCOMPARE(grid.EditorText(), QString("8"));
+}
+
+// Each row: a click on its first cell takes the proposal, a drag along the row numbers the rest.
+void TMainGridTest::gridNumberedRowByRowWithFills() {
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, 6, 8);
+    for (int row = 1; row <= 8; ++row) {
+        grid.Click(1, row);
+        QCOMPARE(grid.EditorText(), QString::number(6 * row - 5));
+        grid.Press(Qt::Key_Return);
+        grid.Drag({1, row}, {6, row});
+    }
+    fixture.Click("New3Btn");
+
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+    QCOMPARE(fixture.Document().NbNodes, 48);
+    QCOMPARE(grid.Cell(6, 8), QString("48"));
+    QCOMPARE(fixture.Document().Electrodes[48].Y, 7.0F);
 }
 
 VARANEL_UI_TEST_MAIN(TMainGridTest)

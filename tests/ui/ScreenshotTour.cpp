@@ -89,7 +89,9 @@ class TScreenshotTour {
         for (const QChar digit : text) {
             QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // Enter closes the editor; its release goes to the grid, which has the focus again.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
     }
 
