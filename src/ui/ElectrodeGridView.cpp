@@ -30,12 +30,10 @@ TElectrodeGridView::TElectrodeGridView(TElectrodeGridModel* model, QWidget* pare
     horizontalHeader()->setDefaultSectionSize(DefaultColumnWidth);
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Pressing a header cell starts a move of its row or column; it selects nothing.
-    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
-    disconnect(verticalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectRow);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setHighlightSections(false);
+        header->setSectionsClickable(false);
         header->setSectionsMovable(true);
-        connect(header, &QHeaderView::sectionPressed, this, &TElectrodeGridView::CommitEditor);
         connect(header, &QHeaderView::sectionMoved, this, [this, header](int, int fromVisual, int toVisual) {
             SectionMoved(header, fromVisual, toVisual);
         });
@@ -164,6 +162,7 @@ void TElectrodeGridView::SectionMoved(QHeaderView* header, int fromVisual, int t
         const QScopedValueRollback restoring(RestoringSection, true);
         header->moveSection(toVisual, fromVisual);
     }
+    CommitEditor();
     if (header == verticalHeader()) {
         Model->MoveRow(fromVisual + 1, toVisual + 1);
         emit RowMoved(fromVisual + 1, toVisual + 1);

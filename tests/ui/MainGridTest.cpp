@@ -470,6 +470,7 @@ void TMainGridTest::lastEditedCellFollowsItsMovedRow() {
     grid.Click(2, 2);
     grid.Type("7");
     grid.DragHeader(Qt::Vertical, 2, 4);
+    QCOMPARE(fixture.GridView().selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(grid.Cell(2, 2), QString("9"));
     QCOMPARE(grid.Cell(2, 4), QString("7"));
     grid.Click(1, 1);
