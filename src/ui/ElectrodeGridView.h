@@ -22,6 +22,7 @@ class TElectrodeGridView : public QTableView, public TGridEditorSite {
     Q_OBJECT
   public:
     TElectrodeGridView(TElectrodeGridModel* model, QWidget* parent = nullptr);
+    using QTableView::edit;
 
     // Writes the text of an open cell editor into its cell and closes the editor.
     void CommitEditor();
