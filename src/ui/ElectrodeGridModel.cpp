@@ -3,11 +3,29 @@
 #include "ui/LocaleNumbers.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
 uint64_t CellKey(int32_t col, int32_t row) {
     return static_cast<uint64_t>(static_cast<uint32_t>(col)) << 32U | static_cast<uint32_t>(row);
+}
+
+std::vector<int32_t> Identity(int32_t count) {
+    std::vector<int32_t> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+// Moves the entry at `from` to `to`, the entries between shifting by one towards `from`.
+void MoveEntry(std::vector<int32_t>& order, int32_t from, int32_t to) {
+    const auto first = order.begin() + std::min(from, to);
+    const auto last = order.begin() + std::max(from, to) + 1;
+    if (from < to) {
+        std::rotate(first, first + 1, last);
+    } else {
+        std::rotate(first, last - 1, last);
+    }
 }
 
 } // namespace
@@ -30,6 +48,8 @@ void TElectrodeGridModel::Build(const TCable& cable, bool borehole) {
                      cable.YZGridSize,
                      borehole};
     Electrodes = std::make_unique<TElectrodeIndex>(cable, borehole);
+    ColumnSources = Identity(ColCount());
+    RowSources = Identity(RowCount());
     Edited.clear();
     endResetModel();
 }
@@ -46,27 +66,33 @@ bool TElectrodeGridModel::Inside(int32_t col, int32_t row) const {
     return col >= 0 && row >= 0 && col < ColCount() && row < RowCount();
 }
 
+TElectrodeGridModel::TSource TElectrodeGridModel::SourceOf(int32_t col, int32_t row) const {
+    return TSource{ColumnSources[static_cast<size_t>(col)], RowSources[static_cast<size_t>(row)]};
+}
+
 QString TElectrodeGridModel::Cell(int32_t col, int32_t row) const {
-    if (!Inside(col, row)) {
-        return QString();
-    }
+    return Inside(col, row) ? SourceCell(SourceOf(col, row)) : QString();
+}
+
+QString TElectrodeGridModel::SourceCell(TSource source) const {
     if (!Edited.empty()) {
-        const auto edited = Edited.find(CellKey(col, row));
+        const auto edited = Edited.find(CellKey(source.Col, source.Row));
         if (edited != Edited.end()) {
             return edited->second;
         }
     }
-    return BuiltCell(col, row);
+    return BuiltCell(source);
 }
 
 void TElectrodeGridModel::SetCell(int32_t col, int32_t row, const QString& text) {
     if (!Inside(col, row)) {
         return;
     }
-    if (text == BuiltCell(col, row)) {
-        Edited.erase(CellKey(col, row));
+    const TSource source = SourceOf(col, row);
+    if (text == BuiltCell(source)) {
+        Edited.erase(CellKey(source.Col, source.Row));
     } else {
-        Edited[CellKey(col, row)] = text;
+        Edited[CellKey(source.Col, source.Row)] = text;
     }
     if (col == 0 && row == 0) {
         return; // the corner is not part of the item model
@@ -82,29 +108,57 @@ void TElectrodeGridModel::SetCell(int32_t col, int32_t row, const QString& text)
 }
 
 int32_t TElectrodeGridModel::CellNumber(int32_t col, int32_t row) const {
-    if (col > 0 && row > 0 && (Edited.empty() || !Edited.contains(CellKey(col, row)))) {
-        return Inside(col, row) ? BuiltNumber(col, row) : 0;
+    if (!Inside(col, row)) {
+        return 0;
     }
-    return ReadInteger(Cell(col, row)).value_or(0);
+    const TSource source = SourceOf(col, row);
+    if (col > 0 && row > 0 && (Edited.empty() || !Edited.contains(CellKey(source.Col, source.Row)))) {
+        return BuiltNumber(source);
+    }
+    return ReadInteger(SourceCell(source)).value_or(0);
 }
 
-QString TElectrodeGridModel::BuiltCell(int32_t col, int32_t row) const {
-    if (col == 0 && row == 0) {
+void TElectrodeGridModel::MoveRow(int32_t from, int32_t to) {
+    MoveLine(Qt::Vertical, from, to);
+}
+
+void TElectrodeGridModel::MoveColumn(int32_t from, int32_t to) {
+    MoveLine(Qt::Horizontal, from, to);
+}
+
+void TElectrodeGridModel::MoveLine(Qt::Orientation orientation, int32_t from, int32_t to) {
+    const bool rows = orientation == Qt::Vertical;
+    std::vector<int32_t>& sources = rows ? RowSources : ColumnSources;
+    if (from == to || std::min(from, to) < 1 || std::max(from, to) >= static_cast<int32_t>(sources.size())) {
+        return;
+    }
+    MoveEntry(sources, from, to);
+    const int32_t first = std::min(from, to) - 1;
+    const int32_t last = std::max(from, to) - 1;
+    if (DataColumns() > 0 && DataRows() > 0) {
+        emit dataChanged(rows ? index(first, 0) : index(0, first),
+                         rows ? index(last, DataColumns() - 1) : index(DataRows() - 1, last));
+    }
+    emit headerDataChanged(orientation, first, last);
+}
+
+QString TElectrodeGridModel::BuiltCell(TSource source) const {
+    if (source.Col == 0 && source.Row == 0) {
         return QString(Layout.Borehole ? "  Z" : "  Y") + "   |   X  >>";
     }
-    if (row == 0) {
-        return FormatReal(NodeCoordinate(col - 1, Layout.XSpacing, Layout.XOffset));
+    if (source.Row == 0) {
+        return FormatReal(NodeCoordinate(source.Col - 1, Layout.XSpacing, Layout.XOffset));
     }
-    if (col == 0) {
-        return FormatReal(NodeCoordinate(row - 1, Layout.YZSpacing, Layout.YZOffset));
+    if (source.Col == 0) {
+        return FormatReal(NodeCoordinate(source.Row - 1, Layout.YZSpacing, Layout.YZOffset));
     }
-    const int32_t number = BuiltNumber(col, row);
+    const int32_t number = BuiltNumber(source);
     return number == 0 ? QString() : QString::number(number);
 }
 
-int32_t TElectrodeGridModel::BuiltNumber(int32_t col, int32_t row) const {
-    const auto x = static_cast<float>(NodeCoordinate(col - 1, Layout.XSpacing, Layout.XOffset));
-    const auto second = static_cast<float>(NodeCoordinate(row - 1, Layout.YZSpacing, Layout.YZOffset));
+int32_t TElectrodeGridModel::BuiltNumber(TSource source) const {
+    const auto x = static_cast<float>(NodeCoordinate(source.Col - 1, Layout.XSpacing, Layout.XOffset));
+    const auto second = static_cast<float>(NodeCoordinate(source.Row - 1, Layout.YZSpacing, Layout.YZOffset));
     return Electrodes ? Electrodes->Find(x, second) : 0;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 // The coordinate of grid node `index` along one axis, worked out in double precision.
 double NodeCoordinate(int32_t index, float spacing, float offset);
@@ -19,7 +20,8 @@ double NodeCoordinate(int32_t index, float spacing, float offset);
 //
 // A built grid keeps the layout and a snapshot of the electrodes it was built from and works out
 // each cell's text when it is asked for; it stores only the cells changed since. So a grid of any
-// size builds at once and needs memory for its electrodes and edits alone.
+// size builds at once and needs memory for its electrodes and edits alone. Moving a row or a column
+// only reorders which built row or column each position shows.
 class TElectrodeGridModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -41,6 +43,11 @@ class TElectrodeGridModel : public QAbstractTableModel {
     void SetCell(int32_t col, int32_t row, const QString& text);
     // The number a cell holds: its text read as a decimal integer, 0 when it is not one.
     int32_t CellNumber(int32_t col, int32_t row) const;
+    // Moves the cells of row `from`, its header cell with them, to row `to`; the rows between
+    // shift by one towards `from`. Header row 0 and rows outside the grid do not move.
+    void MoveRow(int32_t from, int32_t to);
+    // The same for columns.
+    void MoveColumn(int32_t from, int32_t to);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -61,14 +68,27 @@ class TElectrodeGridModel : public QAbstractTableModel {
         bool Borehole = false;
     };
 
+    // Where a cell's content came from: the built column and row it showed at the build.
+    struct TSource {
+        int32_t Col;
+        int32_t Row;
+    };
+
     int32_t DataColumns() const;
     int32_t DataRows() const;
     bool Inside(int32_t col, int32_t row) const;
-    QString BuiltCell(int32_t col, int32_t row) const;
-    int32_t BuiltNumber(int32_t col, int32_t row) const;
+    void MoveLine(Qt::Orientation orientation, int32_t from, int32_t to);
+    TSource SourceOf(int32_t col, int32_t row) const;
+    QString SourceCell(TSource source) const;
+    QString BuiltCell(TSource source) const;
+    int32_t BuiltNumber(TSource source) const;
 
     TLayout Layout;
     std::unique_ptr<TElectrodeIndex> Electrodes;
-    // Cells written since the build, by CellKey.
+    // For each column and row of the grid, the built column or row it shows now (identity until a
+    // move; index 0 is the header, which never moves).
+    std::vector<int32_t> ColumnSources{0};
+    std::vector<int32_t> RowSources{0};
+    // Cells written since the build, by the CellKey of their source.
     std::unordered_map<uint64_t, QString> Edited;
 };

@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "ui/About.h"
+#include "ui/ElectrodeGridEditor.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/MessageBox.h"
@@ -88,6 +89,7 @@ void TMainFrm::ConnectHandlers() {
     connect(ClearBtn, &QPushButton::clicked, this, &TMainFrm::ClearBtnClick);
     connect(New3Btn, &QPushButton::clicked, this, &TMainFrm::New3BtnClick);
     connect(Previous4Btn, &QPushButton::clicked, this, &TMainFrm::Previous4BtnClick);
+    ConnectGridHandlers();
 
     connect(Rubriquedaide1, &QAction::triggered, this, &TMainFrm::Rubriquedaide1Click);
     connect(Homepage1, &QAction::triggered, this, &TMainFrm::Homepage1Click);

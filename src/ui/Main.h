@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -18,6 +17,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class TElectrodeGridEditor;
 class TElectrodeGridModel;
 class TElectrodeGridView;
 class TUpDown;
@@ -53,6 +53,15 @@ class TMainFrm : public QMainWindow {
     void ClearBtnClick();
     void New3BtnClick();
     void Previous4BtnClick();
+    // Electrode grid.
+    void StringGridMouseDown();
+    void StringGridMouseMove();
+    void StringGridMouseUp();
+    void StringGridClick();
+    void StringGridGetEditText(int col, int row, QString& text);
+    void StringGridKeyUp(int key, Qt::KeyboardModifiers shift);
+    void StringGridRowMoved(int fromIndex, int toIndex);
+    void StringGridColumnMoved(int fromIndex, int toIndex);
     // Help menu.
     void Rubriquedaide1Click();
     void Homepage1Click();
@@ -76,6 +85,7 @@ class TMainFrm : public QMainWindow {
                               QToolButton* levelButton, QLabel* levelText);
     QGroupBox* BuildMultiChannelGb();
     void ConnectHandlers();
+    void ConnectGridHandlers();
 
     void FormActivate();
     void FormCloseQuery();
@@ -91,17 +101,15 @@ class TMainFrm : public QMainWindow {
     void SetArrayPanelFromDocument();
     void BuildStringGrid();
     // Commits every grid cell holding 1 to 2000 into the electrode table (X from its column, Y or
-    // Z from its row), stores their count in NbNodes and shows it; answers whether it committed.
+    // Z from its row), stores their count in NbNodes and shows it; answers whether it committed,
+    // which it does not after reporting a duplicate number in the cell edited last.
     bool GridToElectrodes();
+    // Runs the grid-function dialog on the selected range and applies its choice.
+    void RunGridFunction();
 
     // Where the help manual is: the program's folder and "Varanel.html".
     QString HelpFile;
     bool Activated = false;
-    // State of the electrode grid editor.
-    int32_t LastEditCol = 0;
-    int32_t LastEditRow = 0;
-    int32_t EditCheckBusy = 0;
-    int32_t NodeCounter = 0;
 
     // Menu.
     QMenu* File1 = nullptr;
@@ -147,6 +155,9 @@ class TMainFrm : public QMainWindow {
     // Step 3.
     TElectrodeGridModel* GridModel = nullptr;
     TElectrodeGridView* StringGrid = nullptr;
+    // The grid editor's checks, proposals and range functions, with its state (LastEditCol,
+    // LastEditRow, EditCheckBusy, NodeCounter).
+    std::unique_ptr<TElectrodeGridEditor> GridEditor;
     QFrame* BottomPanel = nullptr;
     QFrame* CoordinatePanel = nullptr;
     QFrame* Panel1 = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "ui/ElectrodeGridEditor.h"
 #include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/NamedWidget.h"
@@ -72,6 +73,7 @@ QHBoxLayout* SizeEditWithArrows(QLineEdit*& edit, TUpDown*& arrows, const char* 
 void TMainFrm::BuildControls() {
     GridModel = new TElectrodeGridModel(this);
     StringGrid = MakeNamed<TElectrodeGridView>("StringGrid", GridModel);
+    GridEditor = std::make_unique<TElectrodeGridEditor>(*GridModel, *Document, *StringGrid);
 
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);

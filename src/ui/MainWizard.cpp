@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "model/GridInference.h"
+#include "ui/ElectrodeGridEditor.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/LocaleNumbers.h"
 
@@ -110,10 +111,10 @@ void TMainFrm::Next2BtnClick() {
     Document->YZGridSize = ReadInteger(LineGridYZTxt->text()).value_or(1);
     Document->XGridSize = ReadInteger(LineGridXTxt->text()).value_or(1);
     BuildStringGrid();
-    EditCheckBusy = 0;
+    GridEditor->EditCheckBusy = 0;
     StringGrid->show();
-    LastEditCol = 0;
-    LastEditRow = 0;
+    GridEditor->LastEditCol = 0;
+    GridEditor->LastEditRow = 0;
     SetChildrenEnabled(CoordinatePanel, true, true);
 }
 

@@ -39,6 +39,8 @@ class TElectrodeGridModelTest : public QObject {
     void cellNumbers_data();
     void cellNumbers();
     void outsideTheGridIsEmpty();
+    void movedLinesCarryTheirCellsAndHeaders();
+    void movesOutsideTheDataLinesAreIgnored();
     void largestGridBuildsWithoutStoringCells();
     void passesItemModelChecks();
 };
@@ -133,6 +135,58 @@ void TElectrodeGridModelTest::outsideTheGridIsEmpty() {
     QCOMPARE(model.CellNumber(4, 1), 0);
 }
 
+// Columns 1 to 3 hold (4 at row 1), (17 typed at row 1) and (9 at row 2) once column 1 moved to 3
+// and row 2 to 1.
+void TElectrodeGridModelTest::movedLinesCarryTheirCellsAndHeaders() {
+    TElectrodeGridModel model;
+    model.Build(*SmallCable(), false);
+    model.SetCell(1, 1, "17");
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headerChanges(&model, &QAbstractItemModel::headerDataChanged);
+
+    model.MoveColumn(1, 3);
+    model.MoveRow(2, 1);
+    const QStringList row1{model.Cell(0, 1), model.Cell(1, 1), model.Cell(2, 1), model.Cell(3, 1)};
+    const QStringList row2{model.Cell(0, 2), model.Cell(1, 2), model.Cell(2, 2), model.Cell(3, 2)};
+    QCOMPARE(row1, (QStringList{"12.00", "", "9", ""}));
+    QCOMPARE(row2, (QStringList{"10.00", "4", "", "17"}));
+    QCOMPARE(model.Cell(3, 0), QString("1.00"));
+    QCOMPARE(model.Cell(0, 0), QString("  Y   |   X  >>"));
+    QCOMPARE(model.CellNumber(3, 2), 17);
+    QCOMPARE(model.CellNumber(2, 1), 9);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.at(0).at(0).value<QModelIndex>(), model.index(0, 0));
+    QCOMPARE(changes.at(0).at(1).value<QModelIndex>(), model.index(1, 2));
+    QCOMPARE(headerChanges.count(), 2);
+
+    // A moved cell is written where it stands now, and a header written back to the build's text.
+    model.SetCell(1, 2, "5");
+    model.SetCell(0, 1, "10.00");
+    QCOMPARE(model.Cell(1, 2), QString("5"));
+    QCOMPARE(model.Cell(2, 2), QString());
+    QCOMPARE(model.Cell(0, 1), QString("10.00"));
+
+    model.Build(*SmallCable(), false);
+    QCOMPARE(model.Cell(2, 1), QString("4"));
+    QCOMPARE(model.Cell(0, 1), QString("10.00"));
+}
+
+void TElectrodeGridModelTest::movesOutsideTheDataLinesAreIgnored() {
+    TElectrodeGridModel model;
+    model.Build(*SmallCable(), false);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.MoveRow(0, 1);
+    model.MoveRow(1, 3);
+    model.MoveColumn(2, 2);
+    model.MoveColumn(-1, 2);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(model.Cell(2, 1), QString("4"));
+    QCOMPARE(model.Cell(0, 1), QString("10.00"));
+
+    TElectrodeGridModel unbuilt;
+    QCOMPARE(unbuilt.Cell(0, 0), QString("  Y   |   X  >>"));
+}
+
 void TElectrodeGridModelTest::largestGridBuildsWithoutStoringCells() {
     const std::unique_ptr<TCable> cable = SmallCable();
     cable->XGridSize = 9999;
@@ -154,6 +208,8 @@ void TElectrodeGridModelTest::passesItemModelChecks() {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.Build(*SmallCable(), false);
     model.SetCell(1, 1, "3");
+    model.MoveRow(1, 2);
+    model.MoveColumn(3, 1);
     const std::unique_ptr<TCable> empty = std::make_unique<TCable>();
     empty->XGridSize = 0;
     model.Build(*empty, true);

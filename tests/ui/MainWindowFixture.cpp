@@ -54,8 +54,10 @@ void TMainWindowFixture::TypeIntoCell(int col, int row, const QString& text, boo
     for (const QChar key : text) {
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     }
+    // Enter closes the editor; its release goes to the grid, which has the focus again.
     if (enter) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +40,8 @@ class TScreenshotTour {
 
         Click("Next2Btn");
         TypeElectrodeLine(12);
+        TypeCell(0, 1, "13");
+        NumberRowByGridFunction(1, 12);
         Click("VerifGridBtn");
         Shoot(Window, "03-step3-electrode-grid");
 
@@ -71,17 +74,45 @@ class TScreenshotTour {
 
     // Types electrode numbers 1 to count along the first row of the grid, as an operator would.
     void TypeElectrodeLine(int count) {
+        for (int column = 0; column < count; ++column) {
+            TypeCell(column, 0, QString::number(column + 1));
+        }
+        Settle();
+    }
+
+    // Types the text into a cell of the grid (item model row and column) and presses Enter.
+    void TypeCell(int column, int row, const QString& text) {
         auto* grid = Find<QAbstractItemView>("StringGrid");
         grid->setFocus();
-        for (int column = 0; column < count; ++column) {
-            grid->setCurrentIndex(grid->model()->index(0, column));
-            // The first key opens the cell editor, which takes the keys after it.
-            for (const QChar digit : QString::number(column + 1)) {
-                QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
-            }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QApplication::processEvents();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        // The first key opens the cell editor, which takes the keys after it.
+        for (const QChar digit : text) {
+            QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
         }
+        // Enter closes the editor; its release goes to the grid, which has the focus again.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // Drags over a row of the grid from its first cell, which holds a number, and shoots the
+    // grid-function dialog over the selection before applying it: the row is numbered on by 1.
+    void NumberRowByGridFunction(int row, int count) {
+        auto* grid = Find<QAbstractItemView>("StringGrid");
+        const auto centre = [grid, row](int column) {
+            return grid->visualRect(grid->model()->index(row, column)).center();
+        };
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(0));
+        QTest::mouseMove(grid->viewport(), centre(count - 1));
+        QTimer::singleShot(300, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog != nullptr) {
+                ShootScreen(Window.frameGeometry().united(dialog->frameGeometry()),
+                            "03a-step3-grid-function");
+                QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+            }
+        });
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(count - 1));
         Settle();
     }
 
@@ -108,8 +139,17 @@ class TScreenshotTour {
 
     void Shoot(QWidget& widget, const QString& name) {
         Settle();
+        Save(widget.grab(), name);
+    }
+
+    // The screen's picture of an area, to show a dialog over the window it belongs to.
+    void ShootScreen(const QRect& area, const QString& name) {
+        Save(Window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()), name);
+    }
+
+    void Save(const QPixmap& picture, const QString& name) {
         const QString path = QDir(Folder).filePath(name + ".png");
-        widget.grab().save(path);
+        picture.save(path);
         std::cout << path.toStdString() << '\n';
     }
 
