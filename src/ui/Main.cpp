@@ -50,6 +50,8 @@ TMainFrm::TMainFrm()
     BuildControls();
     BuildMenu();
     ConnectHandlers();
+    ConnectArrayHandlers();
+    ConnectFileHandlers();
     resize(WindowWidth, WindowHeight);
     move(screen()->availableGeometry().center() - rect().center());
 }

@@ -13,9 +13,14 @@ constexpr int32_t LastGridNumber = 2000;
 
 void TMainFrm::BuildStringGrid() {
     GridModel->Build(*Document, BoreholeEnabled());
+    GridBuilt = true;
 }
 
 bool TMainFrm::GridToElectrodes() {
+    // Before its first build after a file was read the grid holds no electrodes of the document.
+    if (!GridBuilt) {
+        return true;
+    }
     StringGrid->CommitEditor();
     TCable& cable = *Document;
     // The rows hold Y or Z as the grid was built; in steps 2 to 4 that is the confirmed survey type.
