@@ -6,6 +6,7 @@
 #include "ui/LocaleNumbers.h"
 #include "ui/UpDown.h"
 #include "ui/Viewcomputed.h"
+#include "ui/WaitCursor.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QToolButton>
 
 #include <array>
@@ -158,13 +158,10 @@ void TMainFrm::ComputeBtnClick() {
         ChannelEdnExit();
     }
     TViewComputedFRm statisticsDialog(this);
-    TSequenceStatistics statistics;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        statistics = ComputeSequence(*Document, BoreholeRb->isChecked());
+        const TWaitCursor busy;
+        statisticsDialog.SetStatistics(ComputeSequence(*Document, BoreholeRb->isChecked()));
     }
-    statisticsDialog.SetStatistics(statistics);
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

@@ -2,6 +2,7 @@
 
 #include "files/SequenceFile.h"
 #include "ui/Saveas.h"
+#include "ui/WaitCursor.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -29,6 +30,11 @@ std::string LocalFileName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
 
+TReadResult ReadElectrodes(TSequence& sequence, const QString& fileName) {
+    const TWaitCursor busy;
+    return ReadSequenceFile(sequence, LocalFileName(fileName));
+}
+
 } // namespace
 
 void TMainFrm::ConnectFileHandlers() {
@@ -50,7 +56,7 @@ void TMainFrm::Open1Click() {
     }
     LastDirectory = FolderOf(fileName);
     Document->ResetGrid();
-    const TReadResult read = ReadSequenceFile(*Document, LocalFileName(fileName));
+    const TReadResult read = ReadElectrodes(*Document, fileName);
     GridBuilt = false;
     if (read.CoordinateFileError) {
         TMessageBox::Show(this, QString::fromUtf8(CoordinateFileErrorMessage.data(),

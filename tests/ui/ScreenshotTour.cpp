@@ -1,7 +1,6 @@
 // Walks the desktop program through its set-up steps on a small survey, chooses levels, computes,
 // views and saves the sequence, and saves a PNG of each step and window into the folder given as
-// the first argument. Run under a real X server (Xvfb)
-// by scripts/screenshots.
+// the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
 #include "ui/Application.h"
 #include "ui/Main.h"
 #include "ui/platform/FileDialog.h"
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -66,7 +64,7 @@ class TScreenshotTour {
         ShootModal([this] { Click("ViewBtn"); },
                    [this](QWidget& viewer) {
                        Shoot(viewer, "07-viewer-quadripoles");
-                       viewer.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+                       viewer.findChild<QWidget*>("PageControl1")->setProperty("currentIndex", 1);
                        Shoot(viewer, "08-viewer-electrodes");
                        viewer.close();
                    });
@@ -167,7 +165,7 @@ class TScreenshotTour {
         }
     }
 
-    void Shoot(QWidget& widget, const QString& name) const {
+    void Shoot(QWidget& widget, const QString& name) {
         Settle();
         const QString path = QDir(Folder).filePath(name + ".png");
         widget.grab().save(path);
