@@ -8,7 +8,6 @@
 #include "optimise/Statistics.h"
 #include "ui/Editlevel.h"
 #include "ui/Editsequence.h"
-#include "ui/Saveas.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
@@ -362,8 +361,7 @@ void TMainArraysTest::computeThenOkSavesTheFile() {
     TMainWindowFixture fixture;
     GoToArrays(fixture, 5);
     TFileDialog::SetNextFileName(fileName);
-    WhenModal<TSaveAsFrm>(
-        [](TSaveAsFrm& dialog) { QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton); });
+    AcceptSaveOptions();
 
     Compute(fixture, "OkBtn");
 

@@ -1,20 +1,16 @@
 // The File menu's Open and Save as and the "Save as" button of the array panel, with the file
 // dialogs answered through their seam and the options dialog through its controls.
-#include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 
 #include "files/SequenceFile.h"
-#include "ui/Saveas.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -41,16 +37,6 @@ QByteArray TwelveElectrodeFile() {
 
 void Trigger(TMainWindowFixture& fixture, const char* action) {
     fixture.Window().findChild<QAction*>(action)->trigger();
-}
-
-// Answers the next options dialog with OK, after clearing the boxes named.
-void AcceptSaveOptions(const QStringList& boxesToClear = {}) {
-    WhenModal<TSaveAsFrm>([boxesToClear](TSaveAsFrm& dialog) {
-        for (const QString& box : boxesToClear) {
-            ClickIndicator(Child<QCheckBox>(dialog, box.toLatin1().constData()));
-        }
-        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
-    });
 }
 
 bool InStep1(TMainWindowFixture& fixture) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 
 #include "model/Tcable.h"
+#include "ui/Saveas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -53,4 +58,14 @@ inline void Choose(QComboBox* list, int index) {
     }
     entries->setCurrentIndex(entries->model()->index(index, 0));
     QTest::keyClick(entries, Qt::Key_Return);
+}
+
+// Answers the next save options dialog with OK, after clearing the boxes named.
+inline void AcceptSaveOptions(const QStringList& boxesToClear = {}) {
+    WhenModal<TSaveAsFrm>([boxesToClear](TSaveAsFrm& dialog) {
+        for (const QString& box : boxesToClear) {
+            ClickIndicator(Child<QCheckBox>(dialog, box.toLatin1().constData()));
+        }
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    });
 }
