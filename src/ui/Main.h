@@ -92,9 +92,9 @@ class TMainFrm : public QMainWindow {
     QGroupBox* BuildSpacingGb(const char* name, const QString& caption, QComboBox* spacingList,
                               QToolButton* levelButton, QLabel* levelText);
     QGroupBox* BuildMultiChannelGb();
-    void ConnectHandlers();
     void ConnectArrayHandlers();
     void ConnectFileHandlers();
+    void ConnectHandlers();
 
     void FormActivate();
     void FormCloseQuery();
