@@ -51,6 +51,8 @@ TMainFrm::TMainFrm()
     BuildControls();
     BuildMenu();
     ConnectHandlers();
+    ConnectArrayHandlers();
+    ConnectFileHandlers();
     resize(WindowWidth, WindowHeight);
     move(screen()->availableGeometry().center() - rect().center());
 }

@@ -26,7 +26,8 @@ class TUpDown;
 // four set-up steps (measurement type, grid dimensions, electrode grid, arrays and sequence) and
 // carries the File and Help menus. Its member definitions are split by concern: Main.cpp start-up,
 // close and menus; MainLayout.cpp and MainQuadripolePanel.cpp the controls; MainWizard.cpp the
-// set-up steps; MainGrid.cpp the electrode grid.
+// set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
+// MainFile.cpp the File menu.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:
@@ -41,6 +42,8 @@ class TMainFrm : public QMainWindow {
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Runs ChannelEdnExit when the focus leaves the channel box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private slots:
     // Set-up steps.
@@ -68,6 +71,20 @@ class TMainFrm : public QMainWindow {
     void Productsupport1Click();
     void Lastupdate1Click();
     void Apropos1Click();
+    // Array panel.
+    void ArrayTypeListChange();
+    void BoreholeArrayTypeListChange();
+    void Spacing2CBChange();
+    void Spacing3CBChange();
+    void DepthLevelBtnClick();
+    // Channel count, Compute and View.
+    void ChannelEdnExit();
+    void ChannelEdnUpDownChanging();
+    void ComputeBtnClick();
+    void ViewBtnClick();
+    // File menu.
+    void Open1Click();
+    void Saveas1Click();
 
   private:
     // The width of the array panel and of the panel below it.
@@ -84,6 +101,8 @@ class TMainFrm : public QMainWindow {
     QGroupBox* BuildSpacingGb(const char* name, const QString& caption, QComboBox* spacingList,
                               QToolButton* levelButton, QLabel* levelText);
     QGroupBox* BuildMultiChannelGb();
+    void ConnectArrayHandlers();
+    void ConnectFileHandlers();
     void ConnectHandlers();
     void ConnectGridHandlers();
 
@@ -99,6 +118,12 @@ class TMainFrm : public QMainWindow {
     void ReadRealEdit(QLineEdit* edit, float& field);
     void ShowGridFields();
     void SetArrayPanelFromDocument();
+    // Spacing k (1 or 2) from its list: factor = entry + 1; "Not used" also clears its levels.
+    void SpacingListChange(int k, const QComboBox* spacingList, QToolButton* levelButton);
+    // Clears every level of spacing k and shows its count, 0.
+    void ClearLevels(int k);
+    // The level count display of spacing k (0, 1 or 2).
+    QLabel* LevelText(int k) const;
     void BuildStringGrid();
     // Commits every grid cell holding 1 to 2000 into the electrode table (X from its column, Y or
     // Z from its row), stores their count in NbNodes and shows it; answers whether it committed,
@@ -109,6 +134,9 @@ class TMainFrm : public QMainWindow {
 
     // Where the help manual is: the program's folder and "Varanel.html".
     QString HelpFile;
+    // Whether the electrode grid has been built since the window opened or a file was read: until
+    // then its cells do not show the document's electrodes and a commit keeps the table as it is.
+    bool GridBuilt = false;
     bool Activated = false;
 
     // Menu.

@@ -29,6 +29,7 @@ void TMainFrm::ConnectGridHandlers() {
 
 void TMainFrm::BuildStringGrid() {
     GridModel->Build(*Document, BoreholeEnabled());
+    GridBuilt = true;
 }
 
 // A press may begin a range selection: it closes the cell editor and no key opens one.
@@ -98,6 +99,10 @@ void TMainFrm::StringGridColumnMoved(int fromIndex, int toIndex) {
 }
 
 bool TMainFrm::GridToElectrodes() {
+    // Before its first build after a file was read the grid holds no electrodes of the document.
+    if (!GridBuilt) {
+        return true;
+    }
     StringGrid->CommitEditor();
     if (!GridEditor->CheckBeforeCommit()) {
         QCoreApplication::processEvents();

@@ -1,17 +1,21 @@
-// Walks the desktop program through its set-up steps on a small survey and saves a PNG of each
-// step and window into the folder given as the first argument. Run under a real X server (Xvfb)
-// by scripts/screenshots.
+// Walks the desktop program through its set-up steps on a small survey, chooses levels, computes,
+// views and saves the sequence, and saves a PNG of each step and window into the folder given as
+// the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
 #include "ui/Application.h"
 #include "ui/Main.h"
+#include "ui/platform/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <iostream>
@@ -46,9 +50,40 @@ class TScreenshotTour {
         Shoot(Window, "03-step3-electrode-grid");
 
         Click("New3Btn");
+        ChooseSecondSpacing(1);
         Shoot(Window, "04-step4-arrays");
 
-        ShootModal("Apropos1", "05-about");
+        ShootModal([this] { Click<QToolButton>("DepthLevel1Btn"); },
+                   [this](QWidget& levels) {
+                       CheckFirstLevels(levels, 6);
+                       Shoot(levels, "05-level-dialog");
+                       Click<QPushButton>("BitBtn1", levels);
+                   });
+        ShootModal([this] { Click("ComputeBtn"); },
+                   [this](QWidget& statistics) {
+                       Shoot(statistics, "06-statistics");
+                       Click<QPushButton>("BitBtn1", statistics);
+                   });
+        ShootModal([this] { Click("ViewBtn"); },
+                   [this](QWidget& viewer) {
+                       Shoot(viewer, "07-viewer-quadripoles");
+                       viewer.findChild<QWidget*>("PageControl1")->setProperty("currentIndex", 1);
+                       Shoot(viewer, "08-viewer-electrodes");
+                       viewer.close();
+                   });
+        // The file chosen is answered through the dialog seam: the sequence lands beside the pictures.
+        TFileDialog::SetNextFileName(QDir(Folder).absoluteFilePath("tour-sequence.txt"));
+        ShootModal([this] { Click("BitBtn1"); },
+                   [this](QWidget& saveOptions) {
+                       Shoot(saveOptions, "09-save-options");
+                       Click<QPushButton>("BitBtn1", saveOptions);
+                   });
+
+        ShootModal([this] { Window.findChild<QAction*>("Apropos1")->trigger(); },
+                   [this](QWidget& about) {
+                       Shoot(about, "10-about");
+                       about.close();
+                   });
         ShootHelp();
     }
 
@@ -61,9 +96,32 @@ class TScreenshotTour {
         return widget;
     }
 
-    void Click(const char* name) {
-        QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+    template <typename TButton = QPushButton> void Click(const char* name) { Click<TButton>(name, Window); }
+
+    template <typename TButton> static void Click(const char* name, QWidget& window) {
+        auto* button = window.findChild<TButton*>(name);
+        if (button == nullptr) {
+            throw std::runtime_error(std::string("no button named ") + name);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
         Settle();
+    }
+
+    // Opens the second spacing's list and picks the entry, as an operator does.
+    void ChooseSecondSpacing(int entry) {
+        auto* list = Find<QComboBox>("Spacing2CB");
+        list->showPopup();
+        Settle();
+        list->view()->setCurrentIndex(list->model()->index(entry, 0));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        Settle();
+    }
+
+    static void CheckFirstLevels(QWidget& levelDialog, int count) {
+        auto* levels = levelDialog.findChild<QListWidget*>("CheckListBox1");
+        for (int i = 0; i < levels->count(); ++i) {
+            levels->item(i)->setCheckState(i < count ? Qt::Checked : Qt::Unchecked);
+        }
     }
 
     void SetText(const char* name, const QString& text) {
@@ -116,22 +174,23 @@ class TScreenshotTour {
         Settle();
     }
 
-    void ShootModal(const char* action, const QString& name) {
-        QTimer::singleShot(300, [this, name] {
+    // Runs `open`, which shows a modal window; `whileOpen` pictures and closes it.
+    static void ShootModal(const std::function<void()>& open,
+                           const std::function<void(QWidget&)>& whileOpen) {
+        QTimer::singleShot(300, [whileOpen] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal != nullptr) {
-                Shoot(*modal, name);
-                modal->close();
+                whileOpen(*modal);
             }
         });
-        Window.findChild<QAction*>(action)->trigger();
+        open();
     }
 
     void ShootHelp() {
         Window.findChild<QAction*>("Rubriquedaide1")->trigger();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == "HelpWindow" && window->isVisible()) {
-                Shoot(*window, "06-help");
+                Shoot(*window, "11-help");
                 window->close();
             }
         }

@@ -1,0 +1,173 @@
+#include "ui/Main.h"
+
+#include "optimise/Statistics.h"
+#include "ui/Editlevel.h"
+#include "ui/Editsequence.h"
+#include "ui/LocaleNumbers.h"
+#include "ui/UpDown.h"
+#include "ui/Viewcomputed.h"
+#include "ui/WaitCursor.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+constexpr int CompletePolePoleItem = 0;
+constexpr int CrossDiagonalPolePoleItem = 1;
+constexpr int WennerItem = 6;
+constexpr int32_t FewestChannels = 1;
+constexpr int32_t MostChannels = 10;
+
+const QString PolePolePlugMessage =
+    QStringLiteral("In case of a Pole-Pole type array, you\u2019ll have to link the plugs <2> - <5> - <8> "
+                   "and <11> together to be able to measure simultaneously with the 10 channels.");
+
+} // namespace
+
+void TMainFrm::ConnectArrayHandlers() {
+    // Only the operator's choices run the list handlers; the program sets the lists quietly.
+    connect(ArrayTypeList, &QComboBox::activated, this, &TMainFrm::ArrayTypeListChange);
+    connect(BoreholeArrayTypeList, &QComboBox::activated, this, &TMainFrm::BoreholeArrayTypeListChange);
+    connect(Spacing2CB, &QComboBox::activated, this, &TMainFrm::Spacing2CBChange);
+    connect(Spacing3CB, &QComboBox::activated, this, &TMainFrm::Spacing3CBChange);
+    for (QToolButton* levelButton : {DepthLevel1Btn, DepthLevel2Btn, DepthLevel3Btn}) {
+        connect(levelButton, &QToolButton::clicked, this, &TMainFrm::DepthLevelBtnClick);
+    }
+    ChannelEdn->installEventFilter(this);
+    connect(ChannelEdnUpDown, &TUpDown::Changing, this, &TMainFrm::ChannelEdnUpDownChanging);
+    connect(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
+    connect(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
+}
+
+// Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
+// instrument's plugs linked, which the operator is told every time.
+void TMainFrm::ArrayTypeListChange() {
+    const int index = ArrayTypeList->currentIndex();
+    Document->ArrayType = index;
+    if (index == CompletePolePoleItem || index == CrossDiagonalPolePoleItem) {
+        TMessageBox::Show(this, PolePolePlugMessage);
+    } else if (index != WennerItem) {
+        SecondSpacingGb->show();
+        ThirdSpacingGb->show();
+        return;
+    }
+    for (QComboBox* spacingList : {Spacing2CB, Spacing3CB}) {
+        const QSignalBlocker quiet(spacingList);
+        spacingList->setCurrentIndex(0);
+    }
+    SecondSpacingGb->hide();
+    ThirdSpacingGb->hide();
+    ClearLevels(1);
+    ClearLevels(2);
+}
+
+void TMainFrm::BoreholeArrayTypeListChange() {
+    Document->BoreholeArrayType = BoreholeArrayTypeList->currentIndex();
+}
+
+void TMainFrm::Spacing2CBChange() {
+    SpacingListChange(1, Spacing2CB, DepthLevel2Btn);
+}
+
+void TMainFrm::Spacing3CBChange() {
+    SpacingListChange(2, Spacing3CB, DepthLevel3Btn);
+}
+
+// A factor changed to another keeps the levels: they count grid spacings, so only the dipole
+// length changes.
+void TMainFrm::SpacingListChange(int k, const QComboBox* spacingList, QToolButton* levelButton) {
+    const int index = spacingList->currentIndex();
+    if (index <= 0) {
+        levelButton->setEnabled(false);
+        ClearLevels(k);
+    } else {
+        levelButton->setEnabled(true);
+    }
+    Document->Spacings[static_cast<size_t>(k)].Factor = static_cast<float>(index + 1);
+}
+
+void TMainFrm::ClearLevels(int k) {
+    SetFirstLevels(Document->Spacings[static_cast<size_t>(k)], 0);
+    LevelText(k)->setText("0");
+}
+
+QLabel* TMainFrm::LevelText(int k) const {
+    return std::array<QLabel*, SpacingCount>{DepthLevel1Txt, DepthLevel2Txt, DepthLevel3Txt}.at(
+        static_cast<size_t>(k));
+}
+
+// The button's "Tag" property names the spacing it edits.
+void TMainFrm::DepthLevelBtnClick() {
+    bool tagged = false;
+    const int k = sender() != nullptr ? sender()->property("Tag").toInt(&tagged) : 0;
+    if (!tagged || k < 0 || k >= SpacingCount) {
+        return;
+    }
+    TSpacing& spacing = Document->Spacings[static_cast<size_t>(k)];
+    TEditLevelFrm levelDialog(spacing, this);
+    if (levelDialog.exec() == QDialog::Accepted) {
+        spacing.Level = levelDialog.Levels();
+    }
+    LevelText(k)->setText(QString::number(CountLevels(spacing)));
+}
+
+// The focus leaving the box within the window stores the count; a window losing its activation
+// does not move the focus out of the box.
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ChannelEdn && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            ChannelEdnExit();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Anything but a whole number from 1 to 10 becomes 10, with a beep.
+void TMainFrm::ChannelEdnExit() {
+    const std::optional<int32_t> typed = ReadInteger(ChannelEdn->text());
+    if (typed && *typed >= FewestChannels && *typed <= MostChannels) {
+        Document->NbChannel = *typed;
+        return;
+    }
+    QApplication::beep();
+    ChannelEdn->setText(QString::number(MostChannels));
+    Document->NbChannel = MostChannels;
+}
+
+// The arrows put the focus into the box, so the count they set is stored once the focus moves on.
+void TMainFrm::ChannelEdnUpDownChanging() {
+    ChannelEdn->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainFrm::ComputeBtnClick() {
+    // A Compute that does not take the focus (a shortcut) still finds the count stored.
+    if (ChannelEdn->hasFocus()) {
+        ChannelEdnExit();
+    }
+    TViewComputedFRm statisticsDialog(this);
+    {
+        const TWaitCursor busy;
+        statisticsDialog.SetStatistics(ComputeSequence(*Document, BoreholeRb->isChecked()));
+    }
+    if (statisticsDialog.exec() == QDialog::Accepted) {
+        Saveas1Click();
+    }
+}
+
+void TMainFrm::ViewBtnClick() {
+    TEditSequenceFrm viewer(*Document, this);
+    viewer.exec();
+}

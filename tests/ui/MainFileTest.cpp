@@ -1,0 +1,216 @@
+// The File menu's Open and Save as and the "Save as" button of the array panel, with the file
+// dialogs answered through their seam and the options dialog through its controls.
+#include "MainWindowFixture.h"
+#include "PanelTestSupport.h"
+#include "UiTestMain.h"
+
+#include "files/SequenceFile.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int TwelveElectrodes = 12;
+
+void WriteFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write the test file");
+    }
+}
+
+// Electrodes 1 to 12 at X = 0, 2.5, ..., 27.5 and Y = 1.
+QByteArray TwelveElectrodeFile() {
+    QByteArray text = "#\tX\tY\tZ\r\n";
+    for (int n = 1; n <= TwelveElectrodes; ++n) {
+        text += QByteArray::number(n) + '\t' + QByteArray::number(2.5 * (n - 1), 'f', 2) + "\t1.00\t0.00\r\n";
+    }
+    return text;
+}
+
+void Trigger(TMainWindowFixture& fixture, const char* action) {
+    fixture.Window().findChild<QAction*>(action)->trigger();
+}
+
+bool InStep1(TMainWindowFixture& fixture) {
+    return fixture.Find("TypeOfMeasurementGb")->isEnabled() && fixture.Find("Next1Btn")->isEnabled() &&
+           fixture.Find("StringGrid")->isHidden() && fixture.Find("QuadripolePanel1")->isHidden();
+}
+
+} // namespace
+
+class TMainFileTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        TMessageBox::ResetRecord();
+        TFileDialog::ResetRecord();
+    }
+    void openReadsElectrodesAndReturnsToStep1();
+    void openCancelledStillReturnsToStep1();
+    void openWithoutElectrodeHeaderIsReported();
+    void saveWithBothBoxesClearedCreatesEmptyFile();
+    void saveCompletesExtensionAndRemembersFolder();
+    void saveFailureIsReported_data();
+    void saveFailureIsReported();
+    void saveAfterOpenKeepsElectrodesRead_data();
+    void saveAfterOpenKeepsElectrodesRead();
+};
+
+void TMainFileTest::openReadsElectrodesAndReturnsToStep1() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("twelve.txt");
+    WriteFile(fileName, TwelveElectrodeFile());
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    const QString startFolder = fixture.Window().LastDirectory;
+    TFileDialog::SetNextFileName(fileName);
+
+    Trigger(fixture, "Open1");
+
+    QVERIFY(InStep1(fixture));
+    QCOMPARE(fixture.Text("NbNodesLblx"), "12");
+    QCOMPARE(fixture.Document().NbNodes, TwelveElectrodes);
+    QCOMPARE(fixture.Document().Electrodes[12].X, 27.5F);
+    QCOMPARE(TFileDialog::LastRequest().Directory, startFolder);
+    QCOMPARE(TFileDialog::LastRequest().Filter, "Text file (*.Txt)");
+    QCOMPARE(fixture.Window().LastDirectory, folder.path() + '/');
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+
+    fixture.Click("Next1Btn");
+    QCOMPARE(fixture.Text("LineGridXTxt"), "12");
+    QCOMPARE(fixture.Text("XGridSpacingLblx"), "2.50");
+}
+
+// The grid's numbers were committed on the way back; nothing is read.
+void TMainFileTest::openCancelledStillReturnsToStep1() {
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    const QString startFolder = fixture.Window().LastDirectory;
+
+    Trigger(fixture, "Open1");
+
+    QVERIFY(InStep1(fixture));
+    QCOMPARE(fixture.Document().NbNodes, 5);
+    QCOMPARE(fixture.Text("NbNodesLblx"), "5");
+    QCOMPARE(fixture.Window().LastDirectory, startFolder);
+}
+
+void TMainFileTest::openWithoutElectrodeHeaderIsReported() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("noheader.txt");
+    WriteFile(fileName, "1\t0.00\t0.00\t0.00\r\n2\t1.00\t0.00\t0.00\r\n");
+    TMainWindowFixture fixture;
+    TFileDialog::SetNextFileName(fileName);
+
+    Trigger(fixture, "Open1");
+
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{"Coordinate file error"});
+    QCOMPARE(fixture.Text("NbNodesLblx"), "0");
+    QCOMPARE(fixture.Document().NbNodes, 0);
+}
+
+void TMainFileTest::saveWithBothBoxesClearedCreatesEmptyFile() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("empty.txt");
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    TFileDialog::SetNextFileName(fileName);
+    AcceptSaveOptions({"ElectodeCoordinateCb", "QuadripoleArrayCb"});
+
+    fixture.Click("BitBtn1");
+
+    QVERIFY(QFileInfo::exists(fileName));
+    QCOMPARE(QFileInfo(fileName).size(), 0);
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+void TMainFileTest::saveCompletesExtensionAndRemembersFolder() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    const QString startFolder = fixture.Window().LastDirectory;
+    TFileDialog::SetNextFileName(folder.filePath("line"));
+    AcceptSaveOptions({"QuadripoleArrayCb"});
+
+    fixture.Click("BitBtn1");
+
+    QFile saved(folder.filePath("line.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("#\tX\tY\tZ\r\n1\t0.00\t0.00\t0.00\r\n"));
+    QVERIFY(!QFileInfo::exists(folder.filePath("line")));
+    QCOMPARE(TFileDialog::LastRequest().Directory, startFolder);
+    QCOMPARE(TFileDialog::LastRequest().Filter, "Text file (*.txt)");
+    QCOMPARE(fixture.Window().LastDirectory, folder.path() + '/');
+}
+
+void TMainFileTest::saveFailureIsReported_data() {
+    QTest::addColumn<QString>("relativeName");
+    QTest::newRow("under a regular file") << "plain.txt/line.txt";
+    QTest::newRow("in a missing folder") << "missing/line.txt";
+}
+
+void TMainFileTest::saveFailureIsReported() {
+    QFETCH(QString, relativeName);
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("plain.txt"), "plain");
+    const QString fileName = folder.filePath(relativeName);
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    TFileDialog::SetNextFileName(fileName);
+    AcceptSaveOptions();
+
+    fixture.Click("BitBtn1");
+
+    const QStringList shown = TMessageBox::ShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("Cannot create \"" + fileName + "\": "), qPrintable(shown.first()));
+    QVERIFY(!QFileInfo::exists(fileName));
+}
+
+void TMainFileTest::saveAfterOpenKeepsElectrodesRead_data() {
+    QTest::addColumn<bool>("gridBuiltBefore");
+    QTest::newRow("grid never built") << false;
+    QTest::newRow("grid built for other electrodes") << true;
+}
+
+// Save as straight after Open, from step 1, writes the electrodes just read, not the grid's cells.
+void TMainFileTest::saveAfterOpenKeepsElectrodesRead() {
+    QFETCH(bool, gridBuiltBefore);
+    const QTemporaryDir folder;
+    const QString openedName = folder.filePath("twelve.txt");
+    const QString savedName = folder.filePath("saved.txt");
+    WriteFile(openedName, TwelveElectrodeFile());
+    TMainWindowFixture fixture;
+    if (gridBuiltBefore) {
+        GoToArrays(fixture, 5);
+    }
+    TFileDialog::SetNextFileName(openedName);
+    Trigger(fixture, "Open1");
+    TFileDialog::SetNextFileName(savedName);
+    AcceptSaveOptions();
+
+    Trigger(fixture, "Saveas1");
+
+    QCOMPARE(fixture.Document().NbNodes, TwelveElectrodes);
+    QCOMPARE(fixture.Text("NbNodesLblx"), "12");
+    const auto reread = std::make_unique<TSequence>();
+    QCOMPARE(ReadSequenceFile(*reread, QFile::encodeName(savedName).toStdString()).Count, TwelveElectrodes);
+    for (int32_t n = 1; n <= TwelveElectrodes; ++n) {
+        const TElectrode& electrode = reread->Electrodes[static_cast<size_t>(n)];
+        QCOMPARE(electrode.Number, n);
+        QCOMPARE(electrode.X, 2.5F * static_cast<float>(n - 1));
+        QCOMPARE(electrode.Y, 1.0F);
+    }
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+VARANEL_UI_TEST_MAIN(TMainFileTest)
+#include "MainFileTest.moc"
