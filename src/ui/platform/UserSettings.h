@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The values the user sets that outlive a run: the optimiser chosen, the time per injection and the
+// files opened or saved last. Kept in one file inside the program's settings key.
+class TUserSettings {
+  public:
+    static QStringList RecentFiles();
+    static void SetRecentFiles(const QStringList& files);
+
+    // The optimiser's name as the program stores it ("classic" or "fewest"); "classic" when unset.
+    static QString Optimiser();
+    static void SetOptimiser(const QString& name);
+
+    // Seconds one current injection takes in the field; 4.0 when unset.
+    static double InjectionTime();
+    static void SetInjectionTime(double seconds);
+};
