@@ -5,21 +5,17 @@
 #include "cli/CliSurvey.h"
 #include "cli/MessageText.h"
 #include "files/SequenceFile.h"
-#include "generate/Compute.h"
+#include "plan/SequencePlan.h"
 
 #include <memory>
 
 namespace {
 
 TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
-    if (request.Optimise) {
-        return {ComputeSequence(sequence, request.Borehole), true};
-    }
-    TRunFigures figures{{}, false};
-    figures.Statistics.OriginalInjections = GenerateQuadripoles(sequence, request.Borehole);
-    figures.Statistics.OriginalQuadCount = sequence.QuadCount;
-    figures.Statistics.OriginalChannelsUsed = sequence.MaxChannelUsed;
-    return figures;
+    TPlanOptions options;
+    options.Borehole = request.Borehole;
+    options.Optimise = request.Optimise;
+    return {ComputeSequence(sequence, options).Statistics, request.Optimise};
 }
 
 void Report(std::ostream& err, const std::string& problem) {
