@@ -2,12 +2,16 @@
 
 #include "generate/Compute.h"
 #include "optimise/CurrentPairGroups.h"
+#include "optimise/FewestInjections.h"
 #include "optimise/Injections.h"
 #include "optimise/Optimize.h"
 
 namespace {
 
 int32_t Optimise(TSequence& sequence, const TPlanOptions& options) {
+    if (options.Optimiser == TOptimiser::FewestInjections) {
+        return OptimizeFewestInjections(sequence, options.Borehole);
+    }
     return OptimizeSequence(sequence, options.Borehole);
 }
 

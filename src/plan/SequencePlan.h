@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-// The multi-channel optimisers: the Classic forward pass.
-enum class TOptimiser { Classic };
+// The multi-channel optimisers: the Classic forward pass, or the one that plans the fewest
+// injections.
+enum class TOptimiser { Classic, FewestInjections };
 
 // How the Compute command runs.
 struct TPlanOptions {
