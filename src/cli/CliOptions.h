@@ -2,6 +2,7 @@
 
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
+#include "plan/SequencePlan.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,6 +42,9 @@ struct TCliRequest {
     char Separator = '\t';
     int Sections = SaveCoordinates | SaveQuadripoles;
     bool Json = false;
+    TOptimiser Optimiser = TOptimiser::Classic;
+    // Seconds one injection takes, for the acquisition time.
+    double InjectionTime = DefaultInjectionTime;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -15,7 +15,9 @@ TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     TPlanOptions options;
     options.Borehole = request.Borehole;
     options.Optimise = request.Optimise;
-    return {ComputeSequence(sequence, options).Statistics, request.Optimise};
+    options.Optimiser = request.Optimiser;
+    options.InjectionTime = request.InjectionTime;
+    return {ComputeSequence(sequence, options), options};
 }
 
 void Report(std::ostream& err, const std::string& problem) {
