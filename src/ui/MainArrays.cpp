@@ -49,6 +49,7 @@ void TMainFrm::ConnectArrayHandlers() {
     connect(ChannelEdnUpDown, &TUpDown::Changing, this, &TMainFrm::ChannelEdnUpDownChanging);
     connect(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
     connect(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
+    ConnectOptimiserHandlers();
 }
 
 // Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
@@ -160,9 +161,7 @@ void TMainFrm::ComputeBtnClick() {
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
-        TPlanOptions options;
-        options.Borehole = BoreholeRb->isChecked();
-        statisticsDialog.SetStatistics(ComputeSequence(*Document, options).Statistics);
+        statisticsDialog.SetPlanResult(ComputeSequence(*Document, PlanOptions()));
     }
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
