@@ -117,6 +117,7 @@ void TMainFrm::DepthLevelBtnClick() {
     }
     TSpacing& spacing = Document->Spacings[static_cast<size_t>(k)];
     TEditLevelFrm levelDialog(spacing, this);
+    levelDialog.ShowSpacing(k);
     if (levelDialog.exec() == QDialog::Accepted) {
         spacing.Level = levelDialog.Levels();
     }
@@ -126,6 +127,9 @@ void TMainFrm::DepthLevelBtnClick() {
 // The focus leaving the box within the window stores the count; a window losing its activation
 // does not move the focus out of the box.
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (GridEditorUndoKey(watched, event)) {
+        return true;
+    }
     if (watched == ChannelEdn && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
@@ -143,6 +147,10 @@ void TMainFrm::ChannelEdnExit() {
         return;
     }
     QApplication::beep();
+    const QString shown = ChannelEdn->text().trimmed();
+    Say(QStringLiteral("Channel count %1is outside %2 to %3: %3 is used")
+            .arg(shown.isEmpty() ? QString() : shown + ' ', QString::number(FewestChannels),
+                 QString::number(MostChannels)));
     ChannelEdn->setText(QString::number(MostChannels));
     Document->NbChannel = MostChannels;
 }
@@ -157,11 +165,16 @@ void TMainFrm::ComputeBtnClick() {
     if (ChannelEdn->hasFocus()) {
         ChannelEdnExit();
     }
+    if (Document->NbNodes == 0) {
+        Say(QStringLiteral("No electrode on the grid: nothing to compute"));
+        return;
+    }
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
         statisticsDialog.SetStatistics(ComputeSequence(*Document, BoreholeRb->isChecked()));
     }
+    SetUnsavedWork(true);
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }
