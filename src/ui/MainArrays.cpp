@@ -165,14 +165,15 @@ void TMainFrm::ComputeBtnClick() {
     if (ChannelEdn->hasFocus()) {
         ChannelEdnExit();
     }
-    if (Document->NbNodes == 0) {
-        Say(QStringLiteral("No electrode on the grid: nothing to compute"));
-        return;
-    }
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
         statisticsDialog.SetStatistics(ComputeSequence(*Document, BoreholeRb->isChecked()));
+    }
+    // The empty sequence replaces the one before, but there are no statistics to show.
+    if (Document->NbNodes == 0) {
+        Say(QStringLiteral("No electrode on the grid: nothing to compute"));
+        return;
     }
     SetUnsavedWork(true);
     if (statisticsDialog.exec() == QDialog::Accepted) {

@@ -106,14 +106,18 @@ void TMainFeedbackTest::cellWithoutElectrodeNumberIsTold() {
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
 }
 
+// Ctrl+Enter computes in step 4 only; with no electrode there are no statistics to show.
 void TMainFeedbackTest::computeWithoutElectrodeIsRefused() {
     TMainWindowFixture fixture;
     GoToGrid(fixture, 3);
+    PressKey(fixture, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Status(fixture), QString());
     fixture.Click("New3Btn");
-    fixture.Click("ComputeBtn");
+    PressKey(fixture, Qt::Key_Return, Qt::ControlModifier);
 
     QCOMPARE(Status(fixture), QString("No electrode on the grid: nothing to compute"));
     QCOMPARE(fixture.Document().QuadCount, 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void TMainFeedbackTest::coordinateFileErrorGivesReason() {
