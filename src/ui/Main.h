@@ -28,7 +28,9 @@ class TUpDown;
 // carries the File and Help menus. Its member definitions are split by concern: Main.cpp start-up,
 // close and menus; MainLayout.cpp and MainQuadripolePanel.cpp the controls; MainWizard.cpp the
 // set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
-// MainFile.cpp the File menu.
+// MainFile.cpp the File menu; MainUnsaved.cpp the question before unsaved work is lost and the title;
+// MainUndo.cpp the Edit menu; MainStatus.cpp the status bar; MainRecent.cpp File > Open Recent;
+// MainKeyboard.cpp the shortcuts and the focus through the steps.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:

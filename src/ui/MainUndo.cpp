@@ -31,10 +31,14 @@ void TMainFrm::BuildEditMenu() {
     connect(GridHistory, &TGridHistory::Recorded, this, [this] { SetUnsavedWork(true); });
 }
 
-// Only in step 3, where the grid is edited. A cell editor open is closed without its text, and the
-// grid editor starts afresh from the cells: no cell counts as edited last.
+// Only in step 3, where the grid is edited, and only with a step to take back (or do again). A cell
+// editor open is closed without its text, and the grid editor starts afresh from the cells: no cell
+// counts as edited last.
 void TMainFrm::ReplayGridEdit(bool back) {
-    if (!StringGrid->isVisible() || !StringGrid->isEnabled()) {
+    GridHistory->Flush();
+    const QUndoStack* stack = GridHistory->Stack();
+    if (!StringGrid->isVisible() || !StringGrid->isEnabled() ||
+        !(back ? stack->canUndo() : stack->canRedo())) {
         return;
     }
     StringGrid->DiscardEditor();
