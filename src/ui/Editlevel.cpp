@@ -4,11 +4,14 @@
 #include "ui/NamedWidget.h"
 #include "ui/platform/MessageBox.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,16 +57,79 @@ TEditLevelFrm::TEditLevelFrm(const TSpacing& spacing, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       LevelFactor(TruncatedFactor(spacing.Factor)) {
     setWindowTitle(QStringLiteral("Edit level"));
+    SpacingLbl = MakeNamed<QLabel>("SpacingLbl");
+    SpacingLbl->hide();
+    QFont spacingFont = SpacingLbl->font();
+    spacingFont.setBold(true);
+    SpacingLbl->setFont(spacingFont);
     Label1 = MakeNamed<QLabel>("Label1", QStringLiteral("Depth level selection :"));
     CheckListBox1 = MakeCheckList();
+    CheckListBox1->viewport()->installEventFilter(this);
+    AllBtn = MakeNamed<QPushButton>("AllBtn", QStringLiteral("All"));
+    NoneBtn = MakeNamed<QPushButton>("NoneBtn", QStringLiteral("None"));
+    for (QPushButton* button : {AllBtn, NoneBtn}) {
+        button->setAutoDefault(false);
+    }
     BitBtn1 = MakeOkButton(this, "BitBtn1");
     FillLevels(spacing);
+    connect(AllBtn, &QPushButton::clicked, this, [this] { CheckAll(Qt::Checked); });
+    connect(NoneBtn, &QPushButton::clicked, this, [this] { CheckAll(Qt::Unchecked); });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, &TEditLevelFrm::LevelChanged);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AllBtn);
+    buttons->addWidget(NoneBtn);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SpacingLbl);
     layout->addWidget(Label1);
     layout->addWidget(CheckListBox1);
-    layout->addLayout(ButtonRow({BitBtn1}));
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TEditLevelFrm::ShowSpacing(int k) {
+    const QString factor = QStringLiteral(" (%1 x spacing)").arg(LevelFactor);
+    const std::array<QString, 3> names{QStringLiteral("First spacing"),
+                                       QStringLiteral("Second spacing") + factor,
+                                       QStringLiteral("Third spacing") + factor};
+    if (k >= 0 && k < static_cast<int>(names.size())) {
+        SpacingLbl->setText(names.at(static_cast<size_t>(k)));
+        SpacingLbl->show();
+    }
+}
+
+void TEditLevelFrm::CheckAll(Qt::CheckState state) {
+    const QSignalBlocker quiet(CheckListBox1);
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        CheckListBox1->item(i)->setCheckState(state);
+    }
+    CheckListBox1->viewport()->update();
+    RangeAnchor = -1;
+}
+
+void TEditLevelFrm::LevelChanged(QListWidgetItem* item) {
+    const int changed = CheckListBox1->row(item);
+    if (ShiftClick && RangeAnchor >= 0) {
+        const QSignalBlocker quiet(CheckListBox1);
+        for (int i = std::min(RangeAnchor, changed); i <= std::max(RangeAnchor, changed); ++i) {
+            CheckListBox1->item(i)->setCheckState(item->checkState());
+        }
+        CheckListBox1->viewport()->update();
+    }
+    ShiftClick = false;
+    RangeAnchor = changed;
+}
+
+// The check box of a level changes on the mouse's release; whether Shift was held is noted first.
+bool TEditLevelFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CheckListBox1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        ShiftClick = (static_cast<QMouseEvent*>(event)->modifiers() & Qt::ShiftModifier) != 0;
+        // A release beside the check boxes changes no level; the note does not outlive it.
+        QTimer::singleShot(0, this, [this] { ShiftClick = false; });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TEditLevelFrm::FillLevels(const TSpacing& spacing) {

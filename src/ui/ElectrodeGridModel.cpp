@@ -89,21 +89,22 @@ void TElectrodeGridModel::SetCell(int32_t col, int32_t row, const QString& text)
         return;
     }
     const TSource source = SourceOf(col, row);
+    const QString before = SourceCell(source);
     if (text == BuiltCell(source)) {
         Edited.erase(CellKey(source.Col, source.Row));
     } else {
         Edited[CellKey(source.Col, source.Row)] = text;
     }
-    if (col == 0 && row == 0) {
-        return; // the corner is not part of the item model
-    }
-    if (row == 0) {
+    if (row == 0 && col > 0) {
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
-    } else if (col == 0) {
+    } else if (col == 0 && row > 0) {
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-    } else {
+    } else if (col > 0) {
         const QModelIndex changed = index(row - 1, col - 1);
         emit dataChanged(changed, changed);
+    } // the corner is not part of the item model
+    if (before != text) {
+        emit CellWritten(col, row, before, text);
     }
 }
 
@@ -140,6 +141,7 @@ void TElectrodeGridModel::MoveLine(Qt::Orientation orientation, int32_t from, in
                          rows ? index(last, DataColumns() - 1) : index(DataRows() - 1, last));
     }
     emit headerDataChanged(orientation, first, last);
+    emit LineMoved(orientation, from, to);
 }
 
 QString TElectrodeGridModel::BuiltCell(TSource source) const {

@@ -56,6 +56,12 @@ class TElectrodeGridModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  signals:
+    // A cell, header cells included, now holds `after` in place of `before`.
+    void CellWritten(int col, int row, const QString& before, const QString& after);
+    // A row (Qt::Vertical) or a column moved from one position to another.
+    void LineMoved(Qt::Orientation orientation, int from, int to);
+
   private:
     // The grid fields and survey type of the last build.
     struct TLayout {

@@ -52,6 +52,13 @@ void TElectrodeGridView::CommitEditor() {
     }
 }
 
+void TElectrodeGridView::DiscardEditor() {
+    QWidget* editor = indexWidget(currentIndex());
+    if (editor != nullptr) {
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void TElectrodeGridView::OpenEditor() {
     const QModelIndex current = currentIndex();
     if (current.isValid()) {

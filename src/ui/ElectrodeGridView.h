@@ -26,6 +26,8 @@ class TElectrodeGridView : public QTableView, public TGridEditorSite {
 
     // Writes the text of an open cell editor into its cell and closes the editor.
     void CommitEditor();
+    // Closes an open cell editor and leaves its cell as it was.
+    void DiscardEditor();
     // Opens the cell editor on the current cell.
     void OpenEditor();
     // The editing option: while it is off, no key opens a cell editor.

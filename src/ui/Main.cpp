@@ -50,9 +50,13 @@ TMainFrm::TMainFrm()
     setWindowTitle("Varanel");
     BuildControls();
     BuildMenu();
+    BuildRecentMenu();
+    BuildEditMenu();
+    BuildStatusBar();
     ConnectHandlers();
     ConnectArrayHandlers();
     ConnectFileHandlers();
+    BuildKeyboard();
     resize(WindowWidth, WindowHeight);
     move(screen()->availableGeometry().center() - rect().center());
 }
@@ -128,8 +132,12 @@ void TMainFrm::FormActivate() {
     }
 }
 
-// Closing never asks and is never refused.
+// Closing asks only about unsaved work, and only its Cancel keeps the window open.
 void TMainFrm::closeEvent(QCloseEvent* event) {
+    if (!MayDiscardWork()) {
+        event->ignore();
+        return;
+    }
     FormCloseQuery();
     event->accept();
 }

@@ -22,6 +22,7 @@ class QToolButton;
 class TElectrodeGridEditor;
 class TElectrodeGridModel;
 class TElectrodeGridView;
+class TGridHistory;
 class TUpDown;
 
 // The main window: it owns the survey document for the whole run, leads the operator through the
@@ -29,7 +30,9 @@ class TUpDown;
 // carries the File and Help menus. Its member definitions are split by concern: Main.cpp start-up,
 // close and menus; MainLayout.cpp and MainQuadripolePanel.cpp the controls; MainWizard.cpp the
 // set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
-// MainFile.cpp the File menu.
+// MainFile.cpp the File menu; MainUnsaved.cpp the question before unsaved work is lost and the title;
+// MainUndo.cpp the Edit menu; MainStatus.cpp the status bar; MainRecent.cpp File > Open Recent;
+// MainKeyboard.cpp the shortcuts and the focus through the steps.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:
@@ -92,6 +95,53 @@ class TMainFrm : public QMainWindow {
     void InjectionTimeEdnExit();
 
   private:
+    // Work not saved yet, and the file the title shows (MainUnsaved.cpp).
+    void SetUnsavedWork(bool unsaved);
+    void SetDocumentFile(const QString& fileName);
+    // Asks whether to save unsaved work before it is thrown away; answers whether to go on.
+    bool MayDiscardWork();
+    // Save as; answers whether the file was written.
+    bool SaveAs();
+    void OpenFile(const QString& fileName);
+    void BackToFirstStep();
+    bool UnsavedWork = false;
+    QString DocumentFile;
+
+    // Undo and redo of the grid's changes (MainUndo.cpp).
+    void BuildEditMenu();
+    void ReplayGridEdit(bool back);
+    TGridHistory* GridHistory = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+
+    // The status bar and the count of numbered cells (MainStatus.cpp).
+    void BuildStatusBar();
+    // Shows what just happened in the status bar for a few seconds.
+    void Say(const QString& text);
+    void GridCellWritten(int col, int row, const QString& before, const QString& after);
+    void CountNumberedCells();
+    void ShowNumberedCells();
+    int32_t NumberedCells = 0;
+
+    // File > Open Recent (MainRecent.cpp).
+    void BuildRecentMenu();
+    void FillRecentMenu();
+    void OpenRecentFile(const QString& fileName);
+    void RememberFile(const QString& fileName);
+    QMenu* OpenRecent1 = nullptr;
+
+    // Shortcuts and the focus through the steps (MainKeyboard.cpp).
+    void BuildKeyboard();
+    void ConnectStepFocus();
+    void FocusStep(QWidget* step);
+    void LeaveGrid(bool forward);
+    void WatchGridEditorKeys(QWidget* focused);
+    // Whether the event is an undo or redo key pressed in the grid's cell editor, for the window.
+    bool GridEditorUndoKey(QObject* watched, QEvent* event) const;
+    QAction* Quit1 = nullptr;
+    QAction* ComputeShortcut = nullptr;
+
     // The width of the array panel and of the panel below it.
     static constexpr int SidePanelWidth = 185;
 

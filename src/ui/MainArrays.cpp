@@ -118,6 +118,7 @@ void TMainFrm::DepthLevelBtnClick() {
     }
     TSpacing& spacing = Document->Spacings[static_cast<size_t>(k)];
     TEditLevelFrm levelDialog(spacing, this);
+    levelDialog.ShowSpacing(k);
     if (levelDialog.exec() == QDialog::Accepted) {
         spacing.Level = levelDialog.Levels();
     }
@@ -127,6 +128,9 @@ void TMainFrm::DepthLevelBtnClick() {
 // The focus leaving the box within the window stores the count; a window losing its activation
 // does not move the focus out of the box.
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (GridEditorUndoKey(watched, event)) {
+        return true;
+    }
     if (watched == ChannelEdn && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
@@ -144,6 +148,10 @@ void TMainFrm::ChannelEdnExit() {
         return;
     }
     QApplication::beep();
+    const QString shown = ChannelEdn->text().trimmed();
+    Say(QStringLiteral("Channel count %1is outside %2 to %3: %3 is used")
+            .arg(shown.isEmpty() ? QString() : shown + ' ', QString::number(FewestChannels),
+                 QString::number(MostChannels)));
     ChannelEdn->setText(QString::number(MostChannels));
     Document->NbChannel = MostChannels;
 }
@@ -163,6 +171,12 @@ void TMainFrm::ComputeBtnClick() {
         const TWaitCursor busy;
         statisticsDialog.SetPlanResult(ComputeSequence(*Document, PlanOptions()));
     }
+    // The empty sequence replaces the one before, but there are no statistics to show.
+    if (Document->NbNodes == 0) {
+        Say(QStringLiteral("No electrode on the grid: nothing to compute"));
+        return;
+    }
+    SetUnsavedWork(true);
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

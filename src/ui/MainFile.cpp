@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "files/SequenceFile.h"
+#include "ui/GridHistory.h"
 #include "ui/Saveas.h"
 #include "ui/WaitCursor.h"
 #include "ui/platform/FileDialog.h"
@@ -43,45 +44,73 @@ void TMainFrm::ConnectFileHandlers() {
     connect(BitBtn1, &QPushButton::clicked, this, &TMainFrm::Saveas1Click);
 }
 
-// Back to step 1 first, whether a file is then chosen or not; the electrodes read replace the
-// table, and the grid of step 3 is built from them again on the way through the steps.
+// Unsaved work is offered for saving first. Back to step 1 then, whether a file is chosen or not.
 void TMainFrm::Open1Click() {
-    Previous4BtnClick();
-    Previous3BtnClick();
-    Previous2BtnClick();
+    if (!MayDiscardWork()) {
+        return;
+    }
+    BackToFirstStep();
     const QString fileName =
         TFileDialog::GetOpenFileName(this, {"Open", LastDirectory, "Text file (*.Txt)", "Txt"});
     if (fileName.isEmpty()) {
         return;
     }
+    OpenFile(fileName);
+}
+
+void TMainFrm::BackToFirstStep() {
+    Previous4BtnClick();
+    Previous3BtnClick();
+    Previous2BtnClick();
+}
+
+// The electrodes read replace the table, and the grid of step 3 is built from them again on the
+// way through the steps. A file read whole becomes the window's file and a recent one; the reason
+// a file could not be read whole is the detail of the error box.
+void TMainFrm::OpenFile(const QString& fileName) {
     LastDirectory = FolderOf(fileName);
     Document->ResetGrid();
     const TReadResult read = ReadElectrodes(*Document, fileName);
     GridBuilt = false;
+    GridHistory->Forget();
+    UnsavedWork = false;
     if (read.CoordinateFileError) {
-        TMessageBox::Show(this, QString::fromUtf8(CoordinateFileErrorMessage.data(),
-                                                  static_cast<qsizetype>(CoordinateFileErrorMessage.size())));
+        SetDocumentFile(QString());
+        TMessageBox::ShowWithDetail(
+            this,
+            QString::fromUtf8(CoordinateFileErrorMessage.data(),
+                              static_cast<qsizetype>(CoordinateFileErrorMessage.size())),
+            QString::fromStdString(read.Detail));
+    } else {
+        SetDocumentFile(fileName);
+        RememberFile(fileName);
+        Say(QStringLiteral("Opened %1: %2 electrodes").arg(QFileInfo(fileName).fileName()).arg(read.Count));
     }
     NbNodesLblx->setText(QString::number(read.Count));
 }
 
-// Commits the grid, then writes the sections and separator the options dialog asks for. A file
-// that cannot be written is reported; nothing is said after a complete write.
 void TMainFrm::Saveas1Click() {
+    SaveAs();
+}
+
+// Commits the grid, then writes the sections and separator the options dialog asks for. A file
+// that cannot be written is reported; a complete write is told in the status bar.
+bool TMainFrm::SaveAs() {
     if (!GridToElectrodes()) {
-        return;
+        return false;
     }
+    GridHistory->Flush();
     QString fileName =
         TFileDialog::GetSaveFileName(this, {"Save as", LastDirectory, "Text file (*.txt)", "txt"});
     if (fileName.isEmpty()) {
-        return;
+        return false;
     }
     fileName = WithTextExtension(fileName);
     LastDirectory = FolderOf(fileName);
     TSaveAsFrm optionsDialog(this);
     optionsDialog.SetFileName(fileName);
     if (optionsDialog.exec() != QDialog::Accepted) {
-        return;
+        return false;
     }
     const std::string localName = LocalFileName(fileName);
     const TWriteResult written =
@@ -89,5 +118,14 @@ void TMainFrm::Saveas1Click() {
     if (!written.Written()) {
         TMessageBox::Show(this, QString::fromStdString(DescribeWriteResult(written, localName)),
                           QMessageBox::Critical);
+        return false;
     }
+    UnsavedWork = false;
+    SetDocumentFile(fileName);
+    RememberFile(fileName);
+    Say(QStringLiteral("Saved %1: %2 electrodes, %3 quadripoles")
+            .arg(QFileInfo(fileName).fileName())
+            .arg(Document->NbNodes)
+            .arg(Document->QuadCount));
+    return true;
 }

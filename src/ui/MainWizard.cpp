@@ -3,6 +3,7 @@
 #include "model/GridInference.h"
 #include "ui/ElectrodeGridEditor.h"
 #include "ui/ElectrodeGridView.h"
+#include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
 
 #include <QComboBox>
@@ -129,12 +130,18 @@ void TMainFrm::VerifGridBtnClick() {
     GridToElectrodes();
 }
 
-// Empties the electrode table and rebuilds the grid; the count shown stays until the next commit.
+// Unsaved work is offered for saving first. Empties the electrode table and rebuilds the grid, as
+// one step of the grid's undo history; NbNodes stays until the next commit.
 void TMainFrm::ClearBtnClick() {
-    for (int32_t e = 0; e <= LastClearedSlot; ++e) {
-        Document->Electrodes[static_cast<size_t>(e)] = TElectrode{};
+    if (!MayDiscardWork()) {
+        return;
     }
-    Next2BtnClick();
+    GridHistory->RecordRebuild("Clear", [this] {
+        for (int32_t e = 0; e <= LastClearedSlot; ++e) {
+            Document->Electrodes[static_cast<size_t>(e)] = TElectrode{};
+        }
+        Next2BtnClick();
+    });
 }
 
 void TMainFrm::New3BtnClick() {

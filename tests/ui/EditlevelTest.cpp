@@ -4,6 +4,7 @@
 #include "model/Sequence.h"
 #include "ui/platform/MessageBox.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -120,6 +121,62 @@ class TEditlevelTest : public QObject {
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QVERIFY(TMessageBox::ShownTexts().isEmpty());
         QCOMPARE(CountLevels(TSpacing{2.0F, dialog.Levels()}), 0);
+    }
+
+    void AllAndNoneCheckAndClearEveryLevel() {
+        TEditLevelFrm dialog(SpacingOf(2.0F, {3}));
+        dialog.show();
+        QTest::mouseClick(Child<QPushButton>(dialog, "AllBtn"), Qt::LeftButton);
+        QCOMPARE(CountLevels(TSpacing{2.0F, dialog.Levels()}), LevelCount);
+        QTest::mouseClick(Child<QPushButton>(dialog, "NoneBtn"), Qt::LeftButton);
+        QCOMPARE(CountLevels(TSpacing{2.0F, dialog.Levels()}), 0);
+        QVERIFY(dialog.isVisible());
+    }
+
+    // A click checks level 3; Shift-clicks then check 3 to 7 and clear 5 to 7.
+    void ShiftClickChangesRangeOfLevels() {
+        TEditLevelFrm dialog(SpacingOf(1.0F, {}));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget* list = Levels(dialog);
+        const auto clickBox = [list](int level, Qt::KeyboardModifiers modifiers) {
+            const QRect item = list->visualItemRect(list->item(level - 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                              QPoint(item.left() + 8, item.center().y()));
+        };
+        clickBox(3, {});
+        clickBox(7, Qt::ShiftModifier);
+        std::array<uint8_t, LevelCount> expected{};
+        for (int level = 3; level <= 7; ++level) {
+            expected[static_cast<size_t>(level - 1)] = 1;
+        }
+        QVERIFY(dialog.Levels() == expected);
+
+        clickBox(5, Qt::ShiftModifier);
+        expected[4] = expected[5] = expected[6] = 0;
+        QVERIFY(dialog.Levels() == expected);
+    }
+
+    void ShowsSpacingItEdits_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first") << 0 << 1.0F << "First spacing";
+        QTest::newRow("second") << 1 << 2.0F << "Second spacing (2 x spacing)";
+        QTest::newRow("third") << 2 << 5.0F << "Third spacing (5 x spacing)";
+    }
+
+    void ShowsSpacingItEdits() {
+        QFETCH(int, k);
+        QFETCH(float, factor);
+        QFETCH(QString, shown);
+        TEditLevelFrm dialog(SpacingOf(factor, {}));
+        dialog.ShowSpacing(k);
+        dialog.show();
+        auto* spacing = Child<QLabel>(dialog, "SpacingLbl");
+        QCOMPARE(spacing->text(), shown);
+        QVERIFY(spacing->isVisible());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit level"));
     }
 
     void EscapeDoesNotClose() {

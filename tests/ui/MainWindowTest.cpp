@@ -106,7 +106,7 @@ class TMainWindowTest : public QObject {
     void sizeBelowOneLeavesOnlyHeaders();
     void largestGridOpensInTheWindow();
     void cellsShowElectrodesStandingOnNodes();
-    void clearKeepsCountUntilRefresh();
+    void clearShowsEmptyCountAndKeepsNbNodesUntilRefresh();
     void commitWritesSecondCoordinateBySurveyType_data();
     void commitWritesSecondCoordinateBySurveyType();
     void commitSkipsCellsWithoutValidNumber();
@@ -327,7 +327,7 @@ void TMainWindowTest::cellsShowElectrodesStandingOnNodes() {
     QCOMPARE(DataCells(fixture.Grid()), (QStringList{"", "7", "", ""}));
 }
 
-void TMainWindowTest::clearKeepsCountUntilRefresh() {
+void TMainWindowTest::clearShowsEmptyCountAndKeepsNbNodesUntilRefresh() {
     TMainWindowFixture fixture;
     fixture.PlaceElectrodes(SmallGrid(false));
     fixture.Click("Next1Btn");
@@ -337,7 +337,7 @@ void TMainWindowTest::clearKeepsCountUntilRefresh() {
 
     fixture.Click("ClearBtn");
     QCOMPARE(DataCells(fixture.Grid()), QStringList(6, QString()));
-    QCOMPARE(fixture.Text("NbNodesLblx"), QString("6"));
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("0"));
     QCOMPARE(fixture.Document().NbNodes, 6);
     QCOMPARE(fixture.Document().Electrodes[1].Number, 0);
 

@@ -59,6 +59,12 @@ class TScreenshotTour {
                        Shoot(levels, "05-level-dialog");
                        Click<QPushButton>("BitBtn1", levels);
                    });
+        ShootModal([this] { Click<QToolButton>("DepthLevel2Btn"); },
+                   [this](QWidget& levels) {
+                       ShiftClickLevels(levels, 2, 9);
+                       Shoot(levels, "05a-level-dialog-second-spacing-range");
+                       Click<QPushButton>("BitBtn1", levels);
+                   });
         ShootModal([this] { Click("ComputeBtn"); },
                    [this](QWidget& statistics) {
                        Shoot(statistics, "06-statistics");
@@ -78,6 +84,7 @@ class TScreenshotTour {
                        Shoot(saveOptions, "09-save-options");
                        Click<QPushButton>("BitBtn1", saveOptions);
                    });
+        Shoot(Window, "09a-status-saved");
 
         ShootModal([this] { Window.findChild<QAction*>("Apropos1")->trigger(); },
                    [this](QWidget& about) {
@@ -85,6 +92,7 @@ class TScreenshotTour {
                        about.close();
                    });
         ShootHelp();
+        ShootUnsavedWork();
     }
 
   private:
@@ -194,6 +202,45 @@ class TScreenshotTour {
                 window->close();
             }
         }
+    }
+
+    // Clicks the check box of one level, then Shift-clicks the box of another: the range between.
+    static void ShiftClickLevels(QWidget& levelDialog, int first, int last) {
+        auto* levels = levelDialog.findChild<QListWidget*>("CheckListBox1");
+        const auto clickBox = [levels](int level, Qt::KeyboardModifiers modifiers) {
+            const QRect item = levels->visualItemRect(levels->item(level - 1));
+            QTest::mouseClick(levels->viewport(), Qt::LeftButton, modifiers,
+                              QPoint(item.left() + 8, item.center().y()));
+        };
+        clickBox(first, {});
+        clickBox(last, Qt::ShiftModifier);
+    }
+
+    // Back in the grid, a number out of range is told in the status bar; closing the window with
+    // the grid edited asks first, and Cancel keeps it open.
+    void ShootUnsavedWork() {
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window)) {
+            throw std::runtime_error("the main window does not become active again");
+        }
+        Click("Previous4Btn");
+        TypeCell(3, 2, "2500");
+        Shoot(Window, "12-status-not-electrode-number");
+        QTimer::singleShot(300, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr) {
+                return;
+            }
+            ShootScreen(Window.frameGeometry().united(box->frameGeometry()), "13-ask-before-discard");
+            for (auto* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == "Cancel") {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        });
+        TypeCell(3, 2, "40");
+        Window.close();
+        Settle();
     }
 
     void Shoot(QWidget& widget, const QString& name) {

@@ -16,6 +16,11 @@ class TMessageBox {
                                             QMessageBox::Icon icon = QMessageBox::NoIcon,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                             QMessageBox::StandardButton defaultButton = QMessageBox::Ok);
+    // A plain message with a detailed text the operator can unfold under it.
+    static void ShowWithDetail(QWidget* parent, const QString& text, const QString& detail);
+    // Asks whether to save work before it is thrown away: "Save" (the default), "Discard" or
+    // "Cancel" (also Escape); answers QMessageBox::Save, Discard or Cancel.
+    static QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& text);
 
     // The next box is answered with this button without being shown (first in, first out).
     static void SetNextAnswer(QMessageBox::StandardButton answer);
@@ -24,6 +29,8 @@ class TMessageBox {
     // The text of the last box, and of every box since the last ResetRecord, shown or answered.
     static QString LastText();
     static QStringList ShownTexts();
+    // The detailed text of the last box; empty when it had none.
+    static QString LastDetail();
     // Forgets the texts and the queued answers.
     static void ResetRecord();
 };

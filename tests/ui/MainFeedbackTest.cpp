@@ -1,0 +1,196 @@
+// What the window tells and how it is worked from the keyboard: the status bar's messages, the
+// count of numbered cells, the detail of a file error, the shortcuts and the focus through the steps.
+#include "MainWindowFixture.h"
+#include "PanelTestSupport.h"
+#include "UiTestMain.h"
+
+#include "ui/ElectrodeGridModel.h"
+#include "ui/Viewcomputed.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/HelpWindow.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+QString Status(TMainWindowFixture& fixture) {
+    return fixture.Window().statusBar()->currentMessage();
+}
+
+void GoToGrid(TMainWindowFixture& fixture, int cols) {
+    fixture.Click("Next1Btn");
+    fixture.Type("XGridSpacingLblx", "1");
+    fixture.Type("XGridOffsetLblx", "0");
+    fixture.Type("LineGridXTxt", QString::number(cols));
+    fixture.Type("LineGridYZTxt", "1");
+    fixture.Click("Next2Btn");
+}
+
+void PressKey(TMainWindowFixture& fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &fixture.Window(), key, modifiers);
+}
+
+bool HelpWindowShown() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<THelpWindow*>(window) != nullptr && window->isVisible()) {
+            window->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TMainFeedbackTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        TMessageBox::ResetRecord();
+        TFileDialog::ResetRecord();
+    }
+    void computeKeyAndSaveAreTold();
+    void channelCountOutOfRangeIsTold();
+    void cellWithoutElectrodeNumberIsTold();
+    void computeWithoutElectrodeIsRefused();
+    void coordinateFileErrorGivesReason();
+    void nbNodesCountsNumberedCellsAtOnce();
+    void fileAndHelpShortcuts();
+    void focusGoesToFirstControlOfEachStep();
+    void tabMovesInGridAndCtrlTabLeavesIt();
+};
+
+// F5 computes in step 4 only; the statistics' OK saves, which the status bar tells.
+void TMainFeedbackTest::computeKeyAndSaveAreTold() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 24);
+    bool computed = false;
+    WhenModal<TViewComputedFRm>([&computed](TViewComputedFRm& dialog) {
+        computed = true;
+        QTest::mouseClick(Child<QPushButton>(dialog, "OkBtn"), Qt::LeftButton);
+    });
+    TFileDialog::SetNextFileName(folder.filePath("line24.txt"));
+    AcceptSaveOptions();
+    PressKey(fixture, Qt::Key_F5);
+
+    QVERIFY(computed);
+    QVERIFY(fixture.Document().QuadCount > 0);
+    QCOMPARE(Status(fixture),
+             QString("Saved line24.txt: 24 electrodes, %1 quadripoles").arg(fixture.Document().QuadCount));
+}
+
+void TMainFeedbackTest::channelCountOutOfRangeIsTold() {
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    fixture.Type("ChannelEdn", "0");
+    fixture.Find("ArrayTypeList")->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(fixture.Text("ChannelEdn"), QString("10"));
+    QCOMPARE(Status(fixture), QString("Channel count 0 is outside 1 to 10: 10 is used"));
+}
+
+void TMainFeedbackTest::cellWithoutElectrodeNumberIsTold() {
+    TMainWindowFixture fixture;
+    GoToGrid(fixture, 3);
+    fixture.TypeIntoCell(1, 1, "2500");
+
+    QCOMPARE(Status(fixture), QString("2500 is not an electrode number (1 to 2000)"));
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+// Ctrl+Enter computes in step 4 only; with no electrode there are no statistics to show.
+void TMainFeedbackTest::computeWithoutElectrodeIsRefused() {
+    TMainWindowFixture fixture;
+    GoToGrid(fixture, 3);
+    PressKey(fixture, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Status(fixture), QString());
+    fixture.Click("New3Btn");
+    PressKey(fixture, Qt::Key_Return, Qt::ControlModifier);
+
+    QCOMPARE(Status(fixture), QString("No electrode on the grid: nothing to compute"));
+    QCOMPARE(fixture.Document().QuadCount, 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TMainFeedbackTest::coordinateFileErrorGivesReason() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("broken.txt");
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#\tX\tY\tZ\r\n1\t0\t0\t0\r\n2\tone\t0\t0\r\n");
+    file.close();
+    TMainWindowFixture fixture;
+    TFileDialog::SetNextFileName(fileName);
+    PressKey(fixture, Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(TMessageBox::LastText(), QString("Coordinate file error"));
+    QVERIFY2(TMessageBox::LastDetail().contains("line 3"), qPrintable(TMessageBox::LastDetail()));
+    QCOMPARE(fixture.Window().windowTitle(), QString("Varanel"));
+}
+
+void TMainFeedbackTest::nbNodesCountsNumberedCellsAtOnce() {
+    TMainWindowFixture fixture;
+    GoToGrid(fixture, 4);
+    fixture.TypeIntoCell(1, 1, "3");
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("1"));
+    fixture.TypeIntoCell(3, 1, "7");
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("2"));
+    TMessageBox::SetNextAnswer(QMessageBox::Discard);
+    fixture.Click("ClearBtn");
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("0"));
+}
+
+void TMainFeedbackTest::fileAndHelpShortcuts() {
+    TMainWindowFixture fixture;
+    PressKey(fixture, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(TFileDialog::LastRequest().Caption, QString("Open"));
+    PressKey(fixture, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(TFileDialog::LastRequest().Caption, QString("Save as"));
+    PressKey(fixture, Qt::Key_F1);
+    QVERIFY(HelpWindowShown());
+    PressKey(fixture, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(fixture.Window().isHidden());
+}
+
+void TMainFeedbackTest::focusGoesToFirstControlOfEachStep() {
+    TMainWindowFixture fixture;
+    const auto check = [&fixture](const char* button, const char* focused) {
+        fixture.Click(button);
+        QCOMPARE(QApplication::focusWidget(), fixture.Find(focused));
+        QVERIFY(fixture.Window().testAttribute(Qt::WA_KeyboardFocusChange));
+    };
+    fixture.Click("BoreholeRb");
+    check("Next1Btn", "XGridSpacingLblx");
+    check("Next2Btn", "StringGrid");
+    check("New3Btn", "BoreholeArrayTypeList");
+    check("Previous4Btn", "StringGrid");
+    check("Previous3Btn", "XGridSpacingLblx");
+    check("Previous2Btn", "BoreholeRb");
+}
+
+void TMainFeedbackTest::tabMovesInGridAndCtrlTabLeavesIt() {
+    TMainWindowFixture fixture;
+    GoToGrid(fixture, 3);
+    auto* view = fixture.Find<QTableView>("StringGrid");
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    PressKey(fixture, Qt::Key_Tab);
+    QCOMPARE(view->currentIndex().column(), 1);
+    fixture.TypeIntoCell(2, 1, "5", false);
+    QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+
+    PressKey(fixture, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() != view && !view->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(fixture.Grid().Cell(2, 1), QString("5"));
+}
+
+VARANEL_UI_TEST_MAIN(TMainFeedbackTest)
+#include "MainFeedbackTest.moc"
