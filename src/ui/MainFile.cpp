@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "files/SequenceFile.h"
+#include "ui/GuardedHandler.h"
 #include "ui/Saveas.h"
 #include "ui/WaitCursor.h"
 #include "ui/platform/FileDialog.h"
@@ -38,9 +39,9 @@ TReadResult ReadElectrodes(TSequence& sequence, const QString& fileName) {
 } // namespace
 
 void TMainFrm::ConnectFileHandlers() {
-    connect(Open1, &QAction::triggered, this, &TMainFrm::Open1Click);
-    connect(Saveas1, &QAction::triggered, this, &TMainFrm::Saveas1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TMainFrm::Saveas1Click);
+    ConnectHandler(Open1, &QAction::triggered, this, &TMainFrm::Open1Click);
+    ConnectHandler(Saveas1, &QAction::triggered, this, &TMainFrm::Saveas1Click);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TMainFrm::Saveas1Click);
 }
 
 // Back to step 1 first, whether a file is then chosen or not; the electrodes read replace the
