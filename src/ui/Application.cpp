@@ -7,9 +7,10 @@
 
 #include <exception>
 
+// It has no display name apart from its name: Qt's platform windows would add one to the title of
+// every window, and each window shows its own title alone.
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Varanel");
-    setApplicationDisplayName("Varanel");
     const TVersion version = ProgramVersion();
     setApplicationVersion(QString("%1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Patch));
     setWindowIcon(QIcon(":/Varanel.png"));

@@ -6,6 +6,7 @@
 #include "ui/LocaleNumbers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -100,7 +101,13 @@ int32_t TElectrodeGridEditor::CountNumbersInUse() const {
 }
 
 void TElectrodeGridEditor::GetEditText(int32_t col, int32_t row, QString& text) {
-    if (!Site.SingleCellSelected() || EditCheckBusy == 1) {
+    if (Site.SingleCellSelected()) {
+        Check(col, row, text);
+    }
+}
+
+void TElectrodeGridEditor::Check(int32_t col, int32_t row, QString& text) {
+    if (EditCheckBusy == 1) {
         return;
     }
     const int32_t lastNumber = ValidNumber(LastEditCol, LastEditRow);
@@ -143,16 +150,36 @@ void TElectrodeGridEditor::LeaveLastEdited(int32_t number) {
     }
 }
 
-void TElectrodeGridEditor::CheckOnEnter() {
-    QString text;
-    GetEditText(0, 0, text);
-}
-
-bool TElectrodeGridEditor::CheckBeforeCommit() {
+bool TElectrodeGridEditor::CheckLastEdited() {
     const QString untouched("0");
     QString text = untouched;
-    GetEditText(0, 0, text);
+    Check(0, 0, text);
     return text == untouched;
+}
+
+bool TElectrodeGridEditor::CheckEachNumberOnce() {
+    std::vector<QPoint> cellOf(LastRegistered + 1);
+    for (int32_t col = 1; col < Grid.ColCount(); ++col) {
+        for (int32_t row = 1; row < Grid.RowCount(); ++row) {
+            const int32_t number = ValidNumber(col, row);
+            if (number == 0) {
+                continue;
+            }
+            QPoint& first = cellOf[static_cast<size_t>(number)];
+            if (!first.isNull()) {
+                Site.ShowMessage("Node < " + QString::number(number) + " > stands in two cells: " +
+                                 CellName(first) + " and " + CellName({col, row}));
+                return false;
+            }
+            first = {col, row};
+        }
+    }
+    return true;
+}
+
+QString TElectrodeGridEditor::CellName(QPoint cell) const {
+    return "X = " + FormatReal(Grid.ColumnX(cell.x())) + (Grid.Borehole() ? ", Z = " : ", Y = ") +
+           FormatReal(Grid.RowYZ(cell.y()));
 }
 
 void TElectrodeGridEditor::DeleteRange(const QRect& range) {
@@ -206,14 +233,14 @@ void TElectrodeGridEditor::ReportFillRefused() {
 
 void TElectrodeGridEditor::RowMoved(int32_t from, int32_t to) {
     for (int32_t row = std::min(from, to); row <= std::max(from, to); ++row) {
-        Grid.SetCell(0, row, FormatReal(NodeCoordinate(row - 1, Cable.YZGridSpacing, Cable.YZGridOffset)));
+        Grid.SetCell(0, row, FormatReal(Grid.RowYZ(row)));
     }
     LastEditRow = FollowMove(LastEditRow, from, to);
 }
 
 void TElectrodeGridEditor::ColumnMoved(int32_t from, int32_t to) {
     for (int32_t col = std::min(from, to); col <= std::max(from, to); ++col) {
-        Grid.SetCell(col, 0, FormatReal(NodeCoordinate(col - 1, Cable.XGridSpacing, Cable.XGridOffset)));
+        Grid.SetCell(col, 0, FormatReal(Grid.ColumnX(col)));
     }
     LastEditCol = FollowMove(LastEditCol, from, to);
 }

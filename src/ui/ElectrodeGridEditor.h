@@ -30,16 +30,19 @@ class TElectrodeGridEditor {
     int32_t EditCheckBusy = 0;
     int32_t NodeCounter = 0;
 
-    // The cell editor opens on (col, row) with `text`, the cell's text. Checks the cell edited
-    // before: a number another cell already holds is reported and replaced by the first free one,
-    // which sends the operator back to that cell; a valid number is registered; anything else is
-    // emptied. Then releases the number of (col, row), which the operator is about to replace, and
-    // proposes for an empty cell the first free number after the last edited one.
+    // The cell editor opens on (col, row) with `text`, the cell's text. While the selection is
+    // that one cell, checks the cell edited before: a number another cell already holds is
+    // reported and replaced by the first free one, which sends the operator back to that cell; a
+    // valid number is registered; anything else is emptied. Then releases the number of
+    // (col, row), which the operator is about to replace, and proposes for an empty cell the first
+    // free number after the last edited one.
     void GetEditText(int32_t col, int32_t row, QString& text);
-    // Enter: checks the cell edited last at once.
-    void CheckOnEnter();
-    // Checks the cell edited last before a commit; answers false when a duplicate was reported.
-    bool CheckBeforeCommit();
+    // Checks the cell edited last at once, whatever is selected, and leaves no cell being edited
+    // (Enter, a grid function or a move about to change cells, a commit); answers false when a
+    // duplicate was reported.
+    bool CheckLastEdited();
+    // Whether no valid number stands in two cells; the first one found is reported with both cells.
+    bool CheckEachNumberOnce();
     // How many of the numbers 1 to 2000 are in use.
     int32_t CountNumbersInUse() const;
 
@@ -57,6 +60,9 @@ class TElectrodeGridEditor {
     void ColumnMoved(int32_t from, int32_t to);
 
   private:
+    void Check(int32_t col, int32_t row, QString& text);
+    // A data cell as its headers name it, for example "X = 2.00, Y = 0.00".
+    QString CellName(QPoint cell) const;
     bool InUse(int32_t number) const;
     void MarkInUse(int32_t number);
     // Frees a registered number; answers whether it was in use.

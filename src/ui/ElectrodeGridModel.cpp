@@ -54,6 +54,14 @@ void TElectrodeGridModel::Build(const TCable& cable, bool borehole) {
     endResetModel();
 }
 
+double TElectrodeGridModel::ColumnX(int32_t col) const {
+    return NodeCoordinate(col - 1, Layout.XSpacing, Layout.XOffset);
+}
+
+double TElectrodeGridModel::RowYZ(int32_t row) const {
+    return NodeCoordinate(row - 1, Layout.YZSpacing, Layout.YZOffset);
+}
+
 int32_t TElectrodeGridModel::DataColumns() const {
     return std::max(Layout.XSize, 0);
 }
@@ -149,19 +157,19 @@ QString TElectrodeGridModel::BuiltCell(TSource source) const {
         return QString(Layout.Borehole ? "  Z" : "  Y") + "   |   X  >>";
     }
     if (source.Row == 0) {
-        return FormatReal(NodeCoordinate(source.Col - 1, Layout.XSpacing, Layout.XOffset));
+        return FormatReal(ColumnX(source.Col));
     }
     if (source.Col == 0) {
-        return FormatReal(NodeCoordinate(source.Row - 1, Layout.YZSpacing, Layout.YZOffset));
+        return FormatReal(RowYZ(source.Row));
     }
     const int32_t number = BuiltNumber(source);
     return number == 0 ? QString() : QString::number(number);
 }
 
 int32_t TElectrodeGridModel::BuiltNumber(TSource source) const {
-    const auto x = static_cast<float>(NodeCoordinate(source.Col - 1, Layout.XSpacing, Layout.XOffset));
-    const auto second = static_cast<float>(NodeCoordinate(source.Row - 1, Layout.YZSpacing, Layout.YZOffset));
-    return Electrodes ? Electrodes->Find(x, second) : 0;
+    return Electrodes ? Electrodes->Find(static_cast<float>(ColumnX(source.Col)),
+                                         static_cast<float>(RowYZ(source.Row)))
+                      : 0;
 }
 
 int TElectrodeGridModel::rowCount(const QModelIndex& parent) const {

@@ -35,6 +35,10 @@ class TElectrodeGridModel : public QAbstractTableModel {
 
     // Whether the rows stand for Z (a borehole survey) or for Y.
     bool Borehole() const { return Layout.Borehole; }
+    // The X of the nodes of column `col` and the Y or Z of the nodes of row `row`, placed with the
+    // spacings and offsets of the last build, whatever the document's grid fields say since.
+    double ColumnX(int32_t col) const;
+    double RowYZ(int32_t row) const;
     int32_t ColCount() const { return DataColumns() + 1; }
     int32_t RowCount() const { return DataRows() + 1; }
     // The text of a cell; an empty text outside the grid.

@@ -109,7 +109,12 @@ void TElectrodeGridView::ShowMessage(const QString& text) {
 
 // The receiver of GetEditText may move the current cell away from the cell about to be edited:
 // then no editor opens there, and one opens on the new current cell when this opening is over.
+// A key typed into a range selected from the keyboard edits its current cell alone, which the
+// receiver then checks like any other.
 bool TElectrodeGridView::EditorOpening(const QModelIndex& index, QString& text) {
+    if (!SingleCellSelected()) {
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    }
     {
         const QScopedValueRollback opening(OpeningEditor, true);
         emit GetEditText(index.column() + 1, index.row() + 1, text);

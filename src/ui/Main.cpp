@@ -3,6 +3,7 @@
 #include "ui/About.h"
 #include "ui/ElectrodeGridEditor.h"
 #include "ui/ElectrodeGridView.h"
+#include "ui/GuardedHandler.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SettingsKey.h"
@@ -85,23 +86,23 @@ void TMainFrm::BuildMenu() {
 }
 
 void TMainFrm::ConnectHandlers() {
-    connect(SurfaceRb, &QRadioButton::clicked, this, &TMainFrm::TypeOfMeasurementClick);
-    connect(BoreholeRb, &QRadioButton::clicked, this, &TMainFrm::TypeOfMeasurementClick);
-    connect(Next1Btn, &QPushButton::clicked, this, &TMainFrm::Next1BtnClick);
-    connect(Previous2Btn, &QPushButton::clicked, this, &TMainFrm::Previous2BtnClick);
-    connect(Next2Btn, &QPushButton::clicked, this, &TMainFrm::Next2BtnClick);
-    connect(Previous3Btn, &QPushButton::clicked, this, &TMainFrm::Previous3BtnClick);
-    connect(VerifGridBtn, &QPushButton::clicked, this, &TMainFrm::VerifGridBtnClick);
-    connect(ClearBtn, &QPushButton::clicked, this, &TMainFrm::ClearBtnClick);
-    connect(New3Btn, &QPushButton::clicked, this, &TMainFrm::New3BtnClick);
-    connect(Previous4Btn, &QPushButton::clicked, this, &TMainFrm::Previous4BtnClick);
+    ConnectHandler(SurfaceRb, &QRadioButton::clicked, this, &TMainFrm::TypeOfMeasurementClick);
+    ConnectHandler(BoreholeRb, &QRadioButton::clicked, this, &TMainFrm::TypeOfMeasurementClick);
+    ConnectHandler(Next1Btn, &QPushButton::clicked, this, &TMainFrm::Next1BtnClick);
+    ConnectHandler(Previous2Btn, &QPushButton::clicked, this, &TMainFrm::Previous2BtnClick);
+    ConnectHandler(Next2Btn, &QPushButton::clicked, this, &TMainFrm::Next2BtnClick);
+    ConnectHandler(Previous3Btn, &QPushButton::clicked, this, &TMainFrm::Previous3BtnClick);
+    ConnectHandler(VerifGridBtn, &QPushButton::clicked, this, &TMainFrm::VerifGridBtnClick);
+    ConnectHandler(ClearBtn, &QPushButton::clicked, this, &TMainFrm::ClearBtnClick);
+    ConnectHandler(New3Btn, &QPushButton::clicked, this, &TMainFrm::New3BtnClick);
+    ConnectHandler(Previous4Btn, &QPushButton::clicked, this, &TMainFrm::Previous4BtnClick);
     ConnectGridHandlers();
 
-    connect(Rubriquedaide1, &QAction::triggered, this, &TMainFrm::Rubriquedaide1Click);
-    connect(Homepage1, &QAction::triggered, this, &TMainFrm::Homepage1Click);
-    connect(Productsupport1, &QAction::triggered, this, &TMainFrm::Productsupport1Click);
-    connect(Lastupdate1, &QAction::triggered, this, &TMainFrm::Lastupdate1Click);
-    connect(Apropos1, &QAction::triggered, this, &TMainFrm::Apropos1Click);
+    ConnectHandler(Rubriquedaide1, &QAction::triggered, this, &TMainFrm::Rubriquedaide1Click);
+    ConnectHandler(Homepage1, &QAction::triggered, this, &TMainFrm::Homepage1Click);
+    ConnectHandler(Productsupport1, &QAction::triggered, this, &TMainFrm::Productsupport1Click);
+    ConnectHandler(Lastupdate1, &QAction::triggered, this, &TMainFrm::Lastupdate1Click);
+    ConnectHandler(Apropos1, &QAction::triggered, this, &TMainFrm::Apropos1Click);
 }
 
 // The first time the window becomes active it enters set-up step 1; later activations change nothing.

@@ -4,6 +4,7 @@
 #include "plan/SequencePlan.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -186,11 +187,12 @@ class TMainFrm : public QMainWindow {
     QLabel* LevelText(int k) const;
     void BuildStringGrid();
     // Commits every grid cell holding 1 to 2000 into the electrode table (X from its column, Y or
-    // Z from its row), stores their count in NbNodes and shows it; answers whether it committed,
-    // which it does not after reporting a duplicate number in the cell edited last.
+    // Z from its row, as the grid was built), stores their count in NbNodes and shows it; answers
+    // whether it committed, which it does not after reporting a duplicate number in the cell
+    // edited last or one number standing in two cells.
     bool GridToElectrodes();
-    // Runs the grid-function dialog on the selected range and applies its choice.
-    void RunGridFunction();
+    // Runs the grid-function dialog on the selected range, begun at `start`, and applies its choice.
+    void RunGridFunction(QPoint start);
 
     // Where the help manual is: the program's folder and "Varanel.html".
     QString HelpFile;

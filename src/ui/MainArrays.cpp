@@ -3,6 +3,7 @@
 #include "plan/SequencePlan.h"
 #include "ui/Editlevel.h"
 #include "ui/Editsequence.h"
+#include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/UpDown.h"
 #include "ui/Viewcomputed.h"
@@ -38,17 +39,18 @@ const QString PolePolePlugMessage =
 
 void TMainFrm::ConnectArrayHandlers() {
     // Only the operator's choices run the list handlers; the program sets the lists quietly.
-    connect(ArrayTypeList, &QComboBox::activated, this, &TMainFrm::ArrayTypeListChange);
-    connect(BoreholeArrayTypeList, &QComboBox::activated, this, &TMainFrm::BoreholeArrayTypeListChange);
-    connect(Spacing2CB, &QComboBox::activated, this, &TMainFrm::Spacing2CBChange);
-    connect(Spacing3CB, &QComboBox::activated, this, &TMainFrm::Spacing3CBChange);
+    ConnectHandler(ArrayTypeList, &QComboBox::activated, this, &TMainFrm::ArrayTypeListChange);
+    ConnectHandler(BoreholeArrayTypeList, &QComboBox::activated, this,
+                   &TMainFrm::BoreholeArrayTypeListChange);
+    ConnectHandler(Spacing2CB, &QComboBox::activated, this, &TMainFrm::Spacing2CBChange);
+    ConnectHandler(Spacing3CB, &QComboBox::activated, this, &TMainFrm::Spacing3CBChange);
     for (QToolButton* levelButton : {DepthLevel1Btn, DepthLevel2Btn, DepthLevel3Btn}) {
-        connect(levelButton, &QToolButton::clicked, this, &TMainFrm::DepthLevelBtnClick);
+        ConnectHandler(levelButton, &QToolButton::clicked, this, &TMainFrm::DepthLevelBtnClick);
     }
     ChannelEdn->installEventFilter(this);
-    connect(ChannelEdnUpDown, &TUpDown::Changing, this, &TMainFrm::ChannelEdnUpDownChanging);
-    connect(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
-    connect(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
+    ConnectHandler(ChannelEdnUpDown, &TUpDown::Changing, this, &TMainFrm::ChannelEdnUpDownChanging);
+    ConnectHandler(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
+    ConnectHandler(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
     ConnectOptimiserHandlers();
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/SequenceFile.h"
 #include "ui/GridHistory.h"
+#include "ui/GuardedHandler.h"
 #include "ui/Saveas.h"
 #include "ui/WaitCursor.h"
 #include "ui/platform/FileDialog.h"
@@ -39,9 +40,9 @@ TReadResult ReadElectrodes(TSequence& sequence, const QString& fileName) {
 } // namespace
 
 void TMainFrm::ConnectFileHandlers() {
-    connect(Open1, &QAction::triggered, this, &TMainFrm::Open1Click);
-    connect(Saveas1, &QAction::triggered, this, &TMainFrm::Saveas1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TMainFrm::Saveas1Click);
+    ConnectHandler(Open1, &QAction::triggered, this, &TMainFrm::Open1Click);
+    ConnectHandler(Saveas1, &QAction::triggered, this, &TMainFrm::Saveas1Click);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TMainFrm::Saveas1Click);
 }
 
 // Unsaved work is offered for saving first. Back to step 1 then, whether a file is chosen or not.

@@ -3,6 +3,7 @@
 #include "ui/Main.h"
 
 #include "plan/OptimiserName.h"
+#include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/NamedWidget.h"
 #include "ui/platform/UserSettings.h"
@@ -58,8 +59,8 @@ QLayout* TMainFrm::BuildOptimiserControls() {
 }
 
 void TMainFrm::ConnectOptimiserHandlers() {
-    connect(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
-    connect(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
+    ConnectHandler(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
+    ConnectHandler(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
 }
 
 void TMainFrm::OptimiserCBChange() {

@@ -9,8 +9,12 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -39,6 +43,35 @@ void Trigger(TMainWindowFixture& fixture, const char* action) {
     fixture.Window().findChild<QAction*>(action)->trigger();
 }
 
+// Electrodes 1, 2 and 3 typed at X = 2, 3 and 4 on a line of ten nodes from X = 0, then back to
+// step 1 and on to step 2, which infers a grid from X = 2 from them; the grid of step 3 stays as
+// it was built.
+void LeaveGridBuiltFromZero(TMainWindowFixture& fixture) {
+    fixture.Click("Next1Btn");
+    fixture.Type("XGridSpacingLblx", "1");
+    fixture.Type("XGridOffsetLblx", "0");
+    fixture.Type("LineGridXTxt", "10");
+    fixture.Type("LineGridYZTxt", "1");
+    fixture.Click("Next2Btn");
+    for (int number = 1; number <= 3; ++number) {
+        fixture.TypeIntoCell(number + 2, 1, QString::number(number));
+    }
+    fixture.Click("Previous3Btn");
+    fixture.Click("Previous2Btn");
+    fixture.Click("Next1Btn");
+}
+
+bool ElectrodesAtTwoThreeFour(const TSequence& document) {
+    return document.NbNodes == 3 && document.Electrodes[1].X == 2.0F && document.Electrodes[2].X == 3.0F &&
+           document.Electrodes[3].X == 4.0F;
+}
+
+// The patterns of a filter as the platform's native dialogs take them: the last list in brackets.
+QStringList NativePatterns(const QString& filter) {
+    static const QRegularExpression patternList(R"(\(([^()]*)\)$)");
+    return patternList.match(filter).captured(1).split(' ', Qt::SkipEmptyParts);
+}
+
 bool InStep1(TMainWindowFixture& fixture) {
     return fixture.Find("TypeOfMeasurementGb")->isEnabled() && fixture.Find("Next1Btn")->isEnabled() &&
            fixture.Find("StringGrid")->isHidden() && fixture.Find("QuadripolePanel1")->isHidden();
@@ -62,6 +95,10 @@ class TMainFileTest : public QObject {
     void saveFailureIsReported();
     void saveAfterOpenKeepsElectrodesRead_data();
     void saveAfterOpenKeepsElectrodesRead();
+    void commitOfGridBuiltEarlierMovesNoElectrode_data();
+    void commitOfGridBuiltEarlierMovesNoElectrode();
+    void textFileFilterShowsEveryCase_data();
+    void textFileFilterShowsEveryCase();
 };
 
 void TMainFileTest::openReadsElectrodesAndReturnsToStep1() {
@@ -210,6 +247,76 @@ void TMainFileTest::saveAfterOpenKeepsElectrodesRead() {
         QCOMPARE(electrode.Y, 1.0F);
     }
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+void TMainFileTest::commitOfGridBuiltEarlierMovesNoElectrode_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Open, then Cancel") << true;
+    QTest::newRow("Save as") << false;
+}
+
+// The grid of step 3 was built from X = 0 while step 2 now shows a grid from X = 2: the commit on
+// the way places each cell where the grid showed it.
+void TMainFileTest::commitOfGridBuiltEarlierMovesNoElectrode() {
+    QFETCH(bool, open);
+    const QTemporaryDir folder;
+    const QString savedName = folder.filePath("saved.txt");
+    TMainWindowFixture fixture;
+    LeaveGridBuiltFromZero(fixture);
+    QCOMPARE(fixture.Text("XGridOffsetLblx"), "2.00");
+    QVERIFY(ElectrodesAtTwoThreeFour(fixture.Document()));
+    TFileDialog::SetNextFileName(open ? QString() : savedName);
+    if (!open) {
+        AcceptSaveOptions({"QuadripoleArrayCb"});
+    }
+
+    Trigger(fixture, open ? "Open1" : "Saveas1");
+
+    QVERIFY(ElectrodesAtTwoThreeFour(fixture.Document()));
+    if (!open) {
+        const auto reread = std::make_unique<TSequence>();
+        QCOMPARE(ReadSequenceFile(*reread, QFile::encodeName(savedName).toStdString()).Count, 3);
+        QVERIFY(ElectrodesAtTwoThreeFour(*reread));
+    }
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+void TMainFileTest::textFileFilterShowsEveryCase_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Open") << "Open1"
+                          << "Text file (*.Txt)";
+    QTest::newRow("Save as") << "Saveas1"
+                             << "Text file (*.txt)";
+}
+
+// The dialog is the real one, as the operator sees it: it shows the caption of the filter, whose
+// patterns take a text file's name in any case.
+void TMainFileTest::textFileFilterShowsEveryCase() {
+    QFETCH(QString, command);
+    QFETCH(QString, caption);
+    const QTemporaryDir folder;
+    const QStringList textFiles{"a.txt", "b.Txt", "c.TXT"};
+    for (const QString& name : textFiles + QStringList{"d.csv", "e.txt.bak"}) {
+        WriteFile(folder.filePath(name), "");
+    }
+    TMainWindowFixture fixture;
+    fixture.Window().LastDirectory = folder.path() + '/';
+    QString shownCaption;
+    QStringList patterns;
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        shownCaption = dialog.findChild<QComboBox*>("fileTypeCombo")->currentText();
+        patterns = NativePatterns(dialog.nameFilters().value(0));
+        dialog.reject();
+    });
+    TFileDialog::SetUnattended(false);
+
+    Trigger(fixture, command.toLatin1().constData());
+    TFileDialog::SetUnattended(true);
+
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(QDir(folder.path()).entryList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name),
+             textFiles);
 }
 
 VARANEL_UI_TEST_MAIN(TMainFileTest)

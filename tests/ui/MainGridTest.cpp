@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(TGridFunction)
@@ -155,6 +157,41 @@ QStringList Line(TGridOperator& grid, bool row, int count) {
 
 const QString Refused = "Node already defined !!!";
 
+// The numbers 1 to 2000 standing in the cells, with how many cells hold each.
+std::map<int, int> CellNumbers(TMainWindowFixture& fixture) {
+    std::map<int, int> counts;
+    TElectrodeGridModel& model = fixture.Grid();
+    for (int col = 1; col < model.ColCount(); ++col) {
+        for (int row = 1; row < model.RowCount(); ++row) {
+            const int number = model.CellNumber(col, row);
+            if (number >= 1 && number <= 2000) {
+                ++counts[number];
+            }
+        }
+    }
+    return counts;
+}
+
+// How far the register of numbers in use is from the cells, on a grid that holds every electrode
+// of the document: every registered number stands in one cell, and every number in a cell is
+// registered and stands in no other, but for the cell being edited (whose number is released
+// while the operator may replace it). Answers the number of cells that break the second rule, or
+// -1 when the first is broken.
+int CellsOutsideRegister(TMainWindowFixture& fixture) {
+    const std::map<int, int> counts = CellNumbers(fixture);
+    int outside = 0;
+    for (int number = 1; number <= 2000; ++number) {
+        const bool registered = fixture.Document().Electrodes[static_cast<size_t>(number)].Number == number;
+        const auto found = counts.find(number);
+        const int cells = found == counts.end() ? 0 : found->second;
+        if (registered && cells == 0) {
+            return -1;
+        }
+        outside += cells - (registered ? 1 : 0);
+    }
+    return outside;
+}
+
 } // namespace
 
 class TMainGridTest : public QObject {
@@ -176,6 +213,10 @@ class TMainGridTest : public QObject {
     void movedLineTakesItsNewPositionAtCommit();
     void lastEditedCellFollowsItsMovedRow();
     void gridNumberedRowByRowWithFills();
+    void numberTypedAfterGridFunctionIsChecked();
+    void cellLeftBeforeGridFunctionIsNoDuplicate();
+    void commitRefusesNumberInTwoCells();
+    void randomEditingKeepsRegisterTrue();
 };
 
 void TMainGridTest::clickProposesFirstFreeNumberAfterLastEdited_data() {
@@ -378,14 +419,18 @@ void TMainGridTest::fillNumbersLineAwayFromStartCell() {
     QCOMPARE(grid.Preset->Free, presetFree);
     QCOMPARE(Line(grid, alongRow, 6), after);
     QCOMPARE(TMessageBox::ShownTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    // The start cell alone is selected, with its editor open when it holds a number; that number is
+    // free while the operator may replace it, the others are in use.
+    QCOMPARE(grid.CurrentCell(), from);
+    QCOMPARE(fixture.GridView().selectionModel()->selectedIndexes().size(), 1);
+    const QString startCell = grid.Cell(from.x(), from.y());
+    QCOMPARE(grid.EditorText(), startCell.isEmpty() ? std::nullopt : std::optional<QString>(startCell));
     for (const QString& number : after) {
         if (!number.isEmpty()) {
             QCOMPARE(fixture.Document().Electrodes[static_cast<size_t>(number.toInt())].Number,
-                     number.toInt());
+                     number == startCell ? 0 : number.toInt());
         }
     }
-    QCOMPARE(grid.CurrentCell(), from);
-    QCOMPARE(grid.EditorText(), grid.Cell(from.x(), from.y()));
 }
 
 void TMainGridTest::cancelledFillChangesNothing() {
@@ -497,6 +542,143 @@ void TMainGridTest::gridNumberedRowByRowWithFills() {
     QCOMPARE(fixture.Document().NbNodes, 48);
     QCOMPARE(grid.Cell(6, 8), QString("48"));
     QCOMPARE(fixture.Document().Electrodes[48].Y, 7.0F);
+}
+
+// After Apply the start cell alone is selected and edited: a number typed there that another cell
+// holds is reported when the operator moves on, and never reaches the document.
+void TMainGridTest::numberTypedAfterGridFunctionIsChecked() {
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, 6, 1);
+    grid.Enter(5, 1, "3");
+    grid.Drag({1, 1}, {2, 1});
+    QCOMPARE(Line(grid, true, 6), (QStringList{"1", "2", "", "", "3", ""}));
+    QCOMPARE(fixture.GridView().selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(grid.EditorText(), QString("1"));
+    grid.Type("3");
+    fixture.Click("New3Btn");
+
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{"Node < 3 > already defined !!!"});
+    QVERIFY(fixture.Find("QuadripolePanel1")->isHidden());
+    QCOMPARE(grid.Cell(1, 1), QString("4"));
+
+    fixture.Click("New3Btn");
+    QVERIFY(!fixture.Find("QuadripolePanel1")->isHidden());
+    QCOMPARE(fixture.Document().NbNodes, 3);
+    QCOMPARE(fixture.Document().Electrodes[4].X, 0.0F);
+    QCOMPARE(fixture.Document().Electrodes[3].X, 4.0F);
+}
+
+// The cell clicked last takes the proposal 1 and is left by a drag: it is settled before the fill,
+// which then stops at 1; no cell is reported later for a number it never held.
+void TMainGridTest::cellLeftBeforeGridFunctionIsNoDuplicate() {
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, 6, 1);
+    grid.Click(3, 1);
+    grid.Drag({1, 1}, {3, 1});
+    grid.Click(5, 1);
+
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{Refused});
+    QCOMPARE(Line(grid, true, 6), (QStringList{"", "", "1", "", "", ""}));
+    QCOMPARE(fixture.Document().Electrodes[1].Number, 1);
+    QCOMPARE(grid.EditorText(), QString("2"));
+    fixture.Click("VerifGridBtn");
+    QCOMPARE(TMessageBox::ShownTexts().size(), 1);
+    QCOMPARE(fixture.Document().NbNodes, 2);
+}
+
+// A number in two cells that reaches the grid by any way is refused by the commit, which names
+// both cells; nothing is committed.
+void TMainGridTest::commitRefusesNumberInTwoCells() {
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, 4, 2, "2", "1");
+    fixture.Grid().SetCell(2, 1, "6");
+    fixture.Grid().SetCell(4, 2, "6");
+    fixture.Click("VerifGridBtn");
+
+    QCOMPARE(TMessageBox::ShownTexts(),
+             QStringList{"Node < 6 > stands in two cells: X = 2.00, Y = 0.00 and X = 6.00, Y = 1.00"});
+    QCOMPARE(fixture.Document().NbNodes, 0);
+    QCOMPARE(fixture.Document().Electrodes[6].Number, 0);
+}
+
+// Random clicks, typed numbers (duplicates, numbers beyond 2000 and text among them), Enter, fills,
+// deletes, moves and Refresh on a small grid. After every step the register matches the cells; a
+// commit leaves no cell being edited and no number in two cells, and the document holds each
+// number once, at its cell.
+void TMainGridTest::randomEditingKeepsRegisterTrue() {
+    constexpr int Cols = 4;
+    constexpr int Rows = 3;
+    constexpr int Steps = 160;
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, Cols, Rows);
+    std::mt19937 random(20261215);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto anyCell = [&pick] { return QPoint(pick(1, Cols), pick(1, Rows)); };
+    const QStringList typed{"1", "2", "3", "4", "5", "6", "7", "8", "2001", "2050", "x"};
+    for (int step = 0; step < Steps; ++step) {
+        const qsizetype messagesBefore = TMessageBox::ShownTexts().size();
+        const int action = pick(0, 9);
+        QString done;
+        if (action <= 2) {
+            const QPoint cell = anyCell();
+            grid.Click(cell.x(), cell.y());
+            done = QString("click %1,%2").arg(cell.x()).arg(cell.y());
+        } else if (action <= 4) {
+            done = "type " + typed[pick(0, static_cast<int>(typed.size()) - 1)];
+            grid.Type(done.mid(5));
+        } else if (action == 5) {
+            grid.Press(Qt::Key_Return);
+            done = "enter";
+        } else if (action == 6) {
+            QPoint from = anyCell();
+            QPoint to = anyCell();
+            if (from == to) {
+                to = QPoint(from.x() % Cols + 1, from.y());
+            }
+            const bool remove = pick(0, 3) == 0;
+            const TGridFunctionAnswer answer{remove ? TGridFunction::Delete : TGridFunction::Increment,
+                                             QString::number(pick(-1, 2)), pick(0, 5) != 0};
+            grid.Drag(from, to, answer);
+            done = QString("%1 %2,%3 to %4,%5 step %6%7")
+                       .arg(remove ? "delete" : "fill")
+                       .arg(from.x())
+                       .arg(from.y())
+                       .arg(to.x())
+                       .arg(to.y())
+                       .arg(answer.Step, answer.Apply ? "" : " cancelled");
+        } else if (action == 7) {
+            const bool rows = pick(0, 1) == 0;
+            const int lines = rows ? Rows : Cols;
+            const int from = pick(1, lines);
+            const int to = from % lines + 1;
+            grid.DragHeader(rows ? Qt::Vertical : Qt::Horizontal, from, to);
+            done = QString("move %1 %2 to %3").arg(rows ? "row" : "column").arg(from).arg(to);
+        } else {
+            fixture.Click("VerifGridBtn");
+            done = "refresh";
+        }
+        const QByteArray where = QString("step %1: %2").arg(step).arg(done).toUtf8();
+        const int outside = CellsOutsideRegister(fixture);
+        QVERIFY2(outside == 0 || outside == 1, where.constData());
+        if (done == "refresh" && TMessageBox::ShownTexts().size() == messagesBefore) {
+            QVERIFY2(outside == 0, where.constData());
+            const std::map<int, int> counts = CellNumbers(fixture);
+            QVERIFY2(fixture.Document().NbNodes == static_cast<int>(counts.size()), where.constData());
+            for (int col = 1; col <= Cols; ++col) {
+                for (int row = 1; row <= Rows; ++row) {
+                    const int number = fixture.Grid().CellNumber(col, row);
+                    if (counts.contains(number)) {
+                        const TElectrode& electrode =
+                            fixture.Document().Electrodes[static_cast<size_t>(number)];
+                        QVERIFY2(electrode.X == static_cast<float>(col - 1), where.constData());
+                        QVERIFY2(electrode.Y == static_cast<float>(row - 1), where.constData());
+                    }
+                }
+            }
+        }
+    }
 }
 
 VARANEL_UI_TEST_MAIN(TMainGridTest)

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "UiTestMain.h"
 
+#include "ui/GuardedHandler.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SettingsKey.h"
@@ -26,6 +27,18 @@
 #include <stdexcept>
 
 namespace {
+
+// Throws from a handler, and from its event handler on a user event.
+class TThrower : public QObject {
+  public:
+    void Throw() { throw std::runtime_error("The disk is full"); }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            Throw();
+        }
+        return QObject::event(event);
+    }
+};
 
 // Records the addresses the desktop is asked to open instead of starting a browser.
 class TUrlRecorder : public QObject {
@@ -80,6 +93,8 @@ class TMainMenuTest : public QObject {
     void webCommandsOpenMakersPages();
     void aboutBoxShowsProgramAndSystem();
     void exceptionInHandlerIsShownAndSurvived();
+    void exceptionReachingEventLoopIsShownAndSurvived();
+    void windowTitlesGetNothingAdded();
 };
 
 void TMainMenuTest::windowStartsWithItsTitleSizeAndFolders() {
@@ -188,10 +203,12 @@ void TMainMenuTest::aboutBoxShowsProgramAndSystem() {
     QVERIFY(!shown.value(3).isEmpty());
 }
 
+// A handler of the program that throws, connected as the program connects its handlers.
 void TMainMenuTest::exceptionInHandlerIsShownAndSurvived() {
     TMainWindowFixture fixture;
-    auto* refresh = fixture.Find<QPushButton>("VerifGridBtn");
-    QObject::connect(refresh, &QPushButton::clicked, [] { throw std::runtime_error("The disk is full"); });
+    TThrower thrower;
+    ConnectHandler(fixture.Find<QPushButton>("VerifGridBtn"), &QPushButton::clicked, &thrower,
+                   &TThrower::Throw);
     fixture.Click("Next1Btn");
     fixture.Click("Next2Btn");
     fixture.Click("VerifGridBtn");
@@ -200,6 +217,29 @@ void TMainMenuTest::exceptionInHandlerIsShownAndSurvived() {
     QVERIFY(fixture.Window().isVisible());
     fixture.Click("New3Btn");
     QVERIFY(fixture.Find("QuadripolePanel1")->isVisible());
+}
+
+// An exception that escapes an event handler reaches the event loop, which shows it too.
+void TMainMenuTest::exceptionReachingEventLoopIsShownAndSurvived() {
+    TMainWindowFixture fixture;
+    TThrower thrower;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{"The disk is full"});
+    fixture.Click("Next1Btn");
+    QVERIFY(fixture.Find("Next2Btn")->isEnabled());
+}
+
+// Qt's platform windows add the application's display name, when one is set, to the title of every
+// window. None is set (the display name follows the name), so that each window shows its own title
+// alone: "Save as ", "Computed", "Edit level", "Grid function", "About".
+void TMainMenuTest::windowTitlesGetNothingAdded() {
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("Probe");
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(displayName, QString("Probe"));
 }
 
 VARANEL_UI_TEST_MAIN(TMainMenuTest)

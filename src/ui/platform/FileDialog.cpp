@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QQueue>
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,6 +17,33 @@ TFileDialogSeam& Seam() {
     return seam;
 }
 
+// "*.txt" with its extension in capitals after the dot: "*.Txt".
+QString CapitalisedExtension(const QString& pattern) {
+    const qsizetype dot = pattern.lastIndexOf('.');
+    if (dot < 0 || dot + 1 >= pattern.size()) {
+        return pattern;
+    }
+    return pattern.left(dot + 1) + pattern.mid(dot + 1, 1).toUpper() + pattern.mid(dot + 2).toLower();
+}
+
+// Native file dialogs match a filter's patterns case for case. Each pattern is offered in lower
+// case, in capitals and with a capital after the dot too, in a second pattern list after the
+// caption; the dialogs read the last list and show the caption before it: "Text file (*.Txt)"
+// becomes "Text file (*.Txt) (*.Txt *.txt *.TXT)".
+QString AnyCaseFilter(const QString& filter) {
+    static const QRegularExpression patternList(R"(\(([^()]*)\)\s*$)");
+    const QRegularExpressionMatch match = patternList.match(filter);
+    if (!match.hasMatch()) {
+        return filter;
+    }
+    QStringList patterns;
+    for (const QString& pattern : match.captured(1).split(' ', Qt::SkipEmptyParts)) {
+        patterns << pattern << pattern.toLower() << pattern.toUpper() << CapitalisedExtension(pattern);
+    }
+    patterns.removeDuplicates();
+    return filter + " (" + patterns.join(' ') + ')';
+}
+
 QString AskForFile(QWidget* parent, const TFileRequest& request, QFileDialog::AcceptMode mode) {
     TFileDialogSeam& seam = Seam();
     seam.Last = request;
@@ -25,7 +53,9 @@ QString AskForFile(QWidget* parent, const TFileRequest& request, QFileDialog::Ac
     if (seam.Unattended) {
         return QString();
     }
-    QFileDialog dialog(parent, request.Caption, request.Directory, request.Filter);
+    QFileDialog dialog(parent, request.Caption, request.Directory, AnyCaseFilter(request.Filter));
+    // Qt's own dialog shows the caption without the pattern list added to it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.DefaultSuffix);
