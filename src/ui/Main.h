@@ -87,7 +87,7 @@ class TMainFrm : public QMainWindow {
     void Saveas1Click();
 
   private:
-    // The width of the array panel and of the panel below it.
+    // The least width of the array panel and of the panel below it.
     static constexpr int SidePanelWidth = 185;
 
     void BuildControls();

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TopPanelHeight = 105;
@@ -28,6 +30,16 @@ constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;
 constexpr int GridSizeLimit = 2000;
+
+// The least width or height of the form, grown where the contents need more (a larger font); call
+// it once the widget's layout holds its controls.
+void SetLeastWidth(QWidget* widget, int width) {
+    widget->setMinimumWidth(std::max(width, widget->minimumSizeHint().width()));
+}
+
+void SetLeastHeight(QWidget* widget, int height) {
+    widget->setMinimumHeight(std::max(height, widget->minimumSizeHint().height()));
+}
 
 QFrame* MakePanel(const char* name, QFrame::Shadow shadow) {
     auto* panel = MakeNamed<QFrame>(name);
@@ -92,17 +104,16 @@ void TMainFrm::BuildControls() {
 
 QFrame* TMainFrm::BuildTopPanel() {
     TopPanel = MakePanel("TopPanel", QFrame::Sunken);
-    TopPanel->setMinimumHeight(TopPanelHeight);
     auto* layout = new QHBoxLayout(TopPanel);
     layout->addWidget(BuildTypeOfMeasurementGb());
     layout->addWidget(BuildElectrodeLocationGb());
     layout->addStretch();
+    SetLeastHeight(TopPanel, TopPanelHeight);
     return TopPanel;
 }
 
 QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     TypeOfMeasurementGb = MakeNamed<QGroupBox>("TypeOfMeasurementGb", "Type of measurement");
-    TypeOfMeasurementGb->setMinimumWidth(TypeOfMeasurementWidth);
     SurfaceRb = MakeNamed<QRadioButton>("SurfaceRb", "Surface ( X,Y location)");
     SurfaceRb->setChecked(true);
     BoreholeRb = MakeNamed<QRadioButton>("BoreholeRb", "Borehole ( X,Z location)");
@@ -117,12 +128,12 @@ QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     layout->addWidget(BoreholeRb, 1, 0);
     layout->addWidget(Next1Btn, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
+    SetLeastWidth(TypeOfMeasurementGb, TypeOfMeasurementWidth);
     return TypeOfMeasurementGb;
 }
 
 QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     ElectrodeLocationGb = MakeNamed<QGroupBox>("ElectrodeLocationGb", "Electrode location");
-    ElectrodeLocationGb->setMinimumWidth(ElectrodeLocationWidth);
     XGridSpacingLbl = MakeNamed<QLabel>("XGridSpacingLbl", "X grid spacing  :");
     XGridSpacingLblx = MakeEdit("XGridSpacingLblx", "1", RealEditWidth);
     Label1 = MakeNamed<QLabel>("Label1", "X grid offset  :");
@@ -168,14 +179,14 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     for (QLabel* zCaption : {ZGridSpacingLbl, ZGridOffsetLbl, ZGridSizeLbl}) {
         zCaption->hide();
     }
+    SetLeastWidth(ElectrodeLocationGb, ElectrodeLocationWidth);
     return ElectrodeLocationGb;
 }
 
 QFrame* TMainFrm::BuildBottomPanel() {
     BottomPanel = MakePanel("BottomPanel", QFrame::Plain);
-    BottomPanel->setMinimumHeight(BottomPanelHeight);
     QuadripolePanel2 = MakePanel("QuadripolePanel2", QFrame::Raised);
-    QuadripolePanel2->setFixedWidth(SidePanelWidth);
+    QuadripolePanel2->setFixedWidth(QuadripolePanel1->minimumWidth());
     Previous4Btn = MakeStepButton("Previous4Btn", "Previous", false);
     auto* quadripoleLayout = new QHBoxLayout(QuadripolePanel2);
     quadripoleLayout->setContentsMargins(4, 2, 4, 2);
@@ -187,6 +198,7 @@ QFrame* TMainFrm::BuildBottomPanel() {
     layout->setSpacing(0);
     layout->addWidget(BuildCoordinatePanel(), 1);
     layout->addWidget(QuadripolePanel2);
+    SetLeastHeight(BottomPanel, BottomPanelHeight);
     return BottomPanel;
 }
 

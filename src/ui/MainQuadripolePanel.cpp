@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LevelTextWidth = 40;
@@ -67,7 +69,6 @@ QPushButton* MakeCommandButton(const char* name, const QString& caption, QStyle:
 QFrame* TMainFrm::BuildQuadripolePanel1() {
     QuadripolePanel1 = MakeNamed<QFrame>("QuadripolePanel1");
     QuadripolePanel1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    QuadripolePanel1->setFixedWidth(SidePanelWidth);
 
     ArrayTypeLbl = MakeNamed<QLabel>("ArrayTypeLbl", "Type of array :");
     ArrayTypeList = MakeArrayList("ArrayTypeList", SurfaceArrays);
@@ -97,16 +98,29 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     arrayLists->addWidget(ArrayTypeList, 0, 0);
     arrayLists->addWidget(BoreholeArrayTypeList, 0, 0);
 
+    // Hidden spacing groups keep their room, so that the commands below them stay in place.
+    for (QWidget* spacingGroup : {SecondSpacingGb, ThirdSpacingGb}) {
+        QSizePolicy policy = spacingGroup->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        spacingGroup->setSizePolicy(policy);
+    }
+    // Commands that belong beside View go into its row.
+    auto* viewRow = new QHBoxLayout;
+    viewRow->addWidget(ViewBtn);
+
     auto* layout = new QVBoxLayout(QuadripolePanel1);
     layout->addWidget(ArrayTypeLbl);
     layout->addLayout(arrayLists);
     layout->addSpacing(6);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
-                                         BuildMultiChannelGb(), ComputeBtn, ViewBtn, BitBtn1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
+                                                            BuildMultiChannelGb(), ComputeBtn}) {
         layout->addWidget(control);
     }
+    layout->addLayout(viewRow);
+    layout->addWidget(BitBtn1);
     layout->addStretch();
+    // As wide as the form has it, or as the longest array name or caption needs.
+    QuadripolePanel1->setFixedWidth(std::max(SidePanelWidth, QuadripolePanel1->sizeHint().width()));
     return QuadripolePanel1;
 }
 

@@ -85,7 +85,8 @@ class TMainMenuTest : public QObject {
 void TMainMenuTest::windowStartsWithItsTitleSizeAndFolders() {
     TMainWindowFixture fixture;
     QCOMPARE(fixture.Window().windowTitle(), QString("Varanel"));
-    QCOMPARE(fixture.Window().size(), QSize(994, 760));
+    // Larger where the controls need more room to show their texts in full.
+    QCOMPARE(fixture.Window().size(), QSize(994, 760).expandedTo(fixture.Window().minimumSizeHint()));
     QCOMPARE(fixture.Window().LastDirectory, QCoreApplication::applicationDirPath() + "/");
     QCOMPARE(fixture.Document().NbChannel, 10);
 }
