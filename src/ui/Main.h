@@ -132,7 +132,7 @@ class TMainFrm : public QMainWindow {
     // Runs the grid-function dialog on the selected range and applies its choice.
     void RunGridFunction();
 
-    // Where the help manual is: the program's folder and "Varanel.html".
+    // Where the help manual is: "Varanel.html" beside the program or in its installed data folder.
     QString HelpFile;
     // Whether the electrode grid has been built since the window opened or a file was read: until
     // then its cells do not show the document's electrodes and a commit keeps the table as it is.
