@@ -4,6 +4,8 @@
 #include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/NamedWidget.h"
+#include "ui/StartHint.h"
+#include "ui/ThemeIcon.h"
 #include "ui/TypedLengthValidator.h"
 #include "ui/UpDown.h"
 
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;
 constexpr int GridSizeLimit = 2000;
+const QString StartHintText =
+    QStringLiteral("Choose the type of measurement, surface or borehole, then click Next to set the grid.");
 
 // The least width or height of the form, grown where the contents need more (a larger font); call
 // it once the widget's layout holds its controls.
@@ -56,7 +59,7 @@ QLineEdit* MakeEdit(const char* name, const QString& text, int width) {
 // A step button: its picture points the way it goes, at the side it points to.
 QPushButton* MakeStepButton(const char* name, const QString& caption, bool forward) {
     auto* button = MakeNamed<QPushButton>(name, caption);
-    button->setIcon(button->style()->standardIcon(forward ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+    button->setIcon(ThemeIcon(forward ? "go-next" : "go-previous"));
     if (forward) {
         button->setLayoutDirection(Qt::RightToLeft);
     }
@@ -87,16 +90,21 @@ void TMainFrm::BuildControls() {
     StringGrid = MakeNamed<TElectrodeGridView>("StringGrid", GridModel);
     GridEditor = std::make_unique<TElectrodeGridEditor>(*GridModel, *Document, *StringGrid);
 
+    QFrame* topPanel = BuildTopPanel();
+    // The start hint and the grid share one place: the hint shows in step 1, the grid from step 3.
+    auto* gridPlace = new QGridLayout;
+    gridPlace->addWidget(StringGrid, 0, 0);
+    gridPlace->addWidget(MakeNamed<TStartHint>("StartHintLbl", StartHintText, TypeOfMeasurementGb), 0, 0);
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(StringGrid, 1);
+    middle->addLayout(gridPlace, 1);
     middle->addWidget(BuildQuadripolePanel1());
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildTopPanel());
+    layout->addWidget(topPanel);
     layout->addLayout(middle, 1);
     layout->addWidget(BuildBottomPanel());
     setCentralWidget(central);

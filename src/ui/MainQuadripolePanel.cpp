@@ -2,6 +2,7 @@
 
 #include "generate/Compute.h"
 #include "ui/NamedWidget.h"
+#include "ui/ThemeIcon.h"
 #include "ui/TypedLengthValidator.h"
 #include "ui/UpDown.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,7 +44,7 @@ QComboBox* MakeSpacingList(const char* name) {
 QToolButton* MakeLevelButton(const char* name, int tag) {
     auto* button = MakeNamed<QToolButton>(name);
     button->setAutoRaise(true);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    button->setIcon(ThemeIcon("document-properties"));
     button->setToolTip("Edit depth level");
     button->setProperty("Tag", tag);
     return button;
@@ -58,10 +58,8 @@ QLabel* MakeLevelText(const char* name) {
     return text;
 }
 
-QPushButton* MakeCommandButton(const char* name, const QString& caption, QStyle::StandardPixmap picture) {
-    auto* button = MakeNamed<QPushButton>(name, caption);
-    button->setIcon(button->style()->standardIcon(picture));
-    return button;
+QPushButton* MakeCommandButton(const char* name, const QString& caption, const char* icon) {
+    return MakeNamed<QPushButton>(name, ThemeIcon(icon), caption);
 }
 
 } // namespace
@@ -89,9 +87,9 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
         BuildSpacingGb("SecondSpacingGb", "Second spacing", Spacing2CB, DepthLevel2Btn, DepthLevel2Txt);
     ThirdSpacingGb =
         BuildSpacingGb("ThirdSpacingGb", "Third spacing", Spacing3CB, DepthLevel3Btn, DepthLevel3Txt);
-    ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", QStyle::SP_MediaPlay);
-    ViewBtn = MakeCommandButton("ViewBtn", "View", QStyle::SP_FileDialogContentsView);
-    BitBtn1 = MakeCommandButton("BitBtn1", "Save as", QStyle::SP_DialogSaveButton);
+    ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", "system-run");
+    ViewBtn = MakeCommandButton("ViewBtn", "View", "document-print-preview");
+    BitBtn1 = MakeCommandButton("BitBtn1", "Save as", "document-save-as");
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;

@@ -76,6 +76,8 @@ class TMainReadabilityTest : public QObject {
     void nothingIsCutAtTheSmallestWindow_data();
     void nothingIsCutAtTheSmallestWindow();
     void commandsKeepTheirPlaceWhenSpacingsHide();
+    void startHintShowsInTheFirstStepOnly();
+    void buttonsShowIconsOfOneSet();
 };
 
 void TMainReadabilityTest::gridHeadersShowCoordinatesInFull_data() {
@@ -165,6 +167,31 @@ void TMainReadabilityTest::commandsKeepTheirPlaceWhenSpacingsHide() {
     QApplication::processEvents();
     QVERIFY(fixture.Find("SecondSpacingGb")->isHidden());
     QCOMPARE(places(), before);
+}
+
+void TMainReadabilityTest::startHintShowsInTheFirstStepOnly() {
+    TMainWindowFixture fixture;
+    QWidget* hint = fixture.Find("StartHintLbl");
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->property("text").toString().startsWith("Choose the type of measurement"));
+    fixture.Click("Next1Btn");
+    QVERIFY(!hint->isVisible());
+    fixture.Click("Previous2Btn");
+    QVERIFY(hint->isVisible());
+    fixture.Click("Next1Btn");
+    fixture.Click("Next2Btn");
+    QVERIFY(!hint->isVisible());
+    QVERIFY(fixture.Find("StringGrid")->isVisible());
+}
+
+// Without a desktop icon theme, every button shows the program's own copy of its icon.
+void TMainReadabilityTest::buttonsShowIconsOfOneSet() {
+    TMainWindowFixture fixture;
+    for (const char* name : {"Next1Btn", "Previous2Btn", "Next2Btn", "Previous3Btn", "New3Btn",
+                             "Previous4Btn", "DepthLevel1Btn", "ComputeBtn", "ViewBtn", "BitBtn1"}) {
+        const QIcon icon = fixture.Find<QAbstractButton>(name)->icon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(24, 24), QSize(48, 48)}));
+    }
 }
 
 VARANEL_UI_TEST_MAIN(TMainReadabilityTest)
