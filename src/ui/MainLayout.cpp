@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +33,8 @@ constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;
 constexpr int GridSizeLimit = 2000;
+// The room a line edit leaves between its frame and its text, on both sides together.
+constexpr int EditTextMargins = 6;
 const QString StartHintText =
     QStringLiteral("Choose the type of measurement, surface or borehole, then click Next to set the grid.");
 
@@ -53,6 +57,20 @@ QFrame* MakePanel(const char* name, QFrame::Shadow shadow) {
 QLineEdit* MakeEdit(const char* name, const QString& text, int width) {
     auto* edit = MakeNamed<QLineEdit>(name, text);
     edit->setFixedWidth(width);
+    return edit;
+}
+
+// A real-number edit of the grid, wide enough for a UTM northing such as -5412345.67.
+QLineEdit* MakeRealEdit(const char* name, const QString& text) {
+    QLineEdit* edit = MakeEdit(name, text, RealEditWidth);
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const QSize coordinate(edit->fontMetrics().horizontalAdvance(QStringLiteral("-5412345.67")) +
+                               EditTextMargins,
+                           edit->fontMetrics().height());
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, coordinate, edit).width();
+    edit->setFixedWidth(std::max(RealEditWidth, width));
     return edit;
 }
 
@@ -143,17 +161,17 @@ QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
 QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     ElectrodeLocationGb = MakeNamed<QGroupBox>("ElectrodeLocationGb", "Electrode location");
     XGridSpacingLbl = MakeNamed<QLabel>("XGridSpacingLbl", "X grid spacing  :");
-    XGridSpacingLblx = MakeEdit("XGridSpacingLblx", "1", RealEditWidth);
+    XGridSpacingLblx = MakeRealEdit("XGridSpacingLblx", "1");
     Label1 = MakeNamed<QLabel>("Label1", "X grid offset  :");
-    XGridOffsetLblx = MakeEdit("XGridOffsetLblx", "0", RealEditWidth);
+    XGridOffsetLblx = MakeRealEdit("XGridOffsetLblx", "0");
     XGridSizeLbl = MakeNamed<QLabel>("XGridSizeLbl", "X grid size :");
     QHBoxLayout* xSize = SizeEditWithArrows(LineGridXTxt, LineGridXUD, "LineGridXTxt", "LineGridXUD");
     YGridSpacingLbl = MakeNamed<QLabel>("YGridSpacingLbl", "Y grid spacing  :");
     ZGridSpacingLbl = MakeNamed<QLabel>("ZGridSpacingLbl", "Z grid spacing  :");
-    YZGridSpacingLblx = MakeEdit("YZGridSpacingLblx", "1", RealEditWidth);
+    YZGridSpacingLblx = MakeRealEdit("YZGridSpacingLblx", "1");
     YGridOffsetLbl = MakeNamed<QLabel>("YGridOffsetLbl", "Y grid offset  :");
     ZGridOffsetLbl = MakeNamed<QLabel>("ZGridOffsetLbl", "Z grid offset  :");
-    YZGridOffsetLblx = MakeEdit("YZGridOffsetLblx", "0", RealEditWidth);
+    YZGridOffsetLblx = MakeRealEdit("YZGridOffsetLblx", "0");
     YGridSizeLbl = MakeNamed<QLabel>("YGridSizeLbl", "Y grid size :");
     ZGridSizeLbl = MakeNamed<QLabel>("ZGridSizeLbl", "Z grid size :");
     QHBoxLayout* yzSize = SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD");

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -75,6 +76,7 @@ class TMainReadabilityTest : public QObject {
     void gridHeadersShowCoordinatesInFull();
     void nothingIsCutAtTheSmallestWindow_data();
     void nothingIsCutAtTheSmallestWindow();
+    void gridEditsShowUtmCoordinatesInFull();
     void commandsKeepTheirPlaceWhenSpacingsHide();
     void startHintShowsInTheFirstStepOnly();
     void buttonsShowIconsOfOneSet();
@@ -145,6 +147,21 @@ void TMainReadabilityTest::nothingIsCutAtTheSmallestWindow() {
 
     const QStringList cut = CutControls(fixture.Window());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+// Each real-number edit of step 2 shows a UTM northing in full: the cursor after its last
+// character stands inside the edit.
+void TMainReadabilityTest::gridEditsShowUtmCoordinatesInFull() {
+    TMainWindowFixture fixture;
+    fixture.Click("Next1Btn");
+    for (const char* name :
+         {"XGridSpacingLblx", "XGridOffsetLblx", "YZGridSpacingLblx", "YZGridOffsetLblx"}) {
+        auto* edit = fixture.Find<QLineEdit>(name);
+        fixture.Type(name, "-5412345.67");
+        edit->end(false);
+        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.left() < edit->contentsRect().right(), name);
+    }
 }
 
 // Hiding the second and third spacing (a Wenner array) moves none of Compute, View and Save as.
