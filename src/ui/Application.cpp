@@ -11,6 +11,8 @@
 // every window, and each window shows its own title alone.
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Varanel");
+    // The desktop entry installed with the program, by which desktops match its windows.
+    setDesktopFileName("example.orvande.Varanel");
     const TVersion version = ProgramVersion();
     setApplicationVersion(QString("%1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Patch));
     setWindowIcon(QIcon(":/Varanel.png"));

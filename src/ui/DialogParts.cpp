@@ -1,24 +1,22 @@
 #include "ui/DialogParts.h"
 
 #include "ui/NamedWidget.h"
+#include "ui/ThemeIcon.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 QPushButton* MakeOkButton(QDialog* dialog, const char* name, const QString& caption) {
-    auto* button =
-        MakeNamed<QPushButton>(name, dialog->style()->standardIcon(QStyle::SP_DialogOkButton), caption);
+    auto* button = MakeNamed<QPushButton>(name, ThemeIcon("dialog-ok"), caption);
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
     return button;
 }
 
 QPushButton* MakeCancelButton(QDialog* dialog, const char* name) {
-    auto* button = MakeNamed<QPushButton>(name, dialog->style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                          QStringLiteral("Cancel"));
+    auto* button = MakeNamed<QPushButton>(name, ThemeIcon("dialog-cancel"), QStringLiteral("Cancel"));
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
     return button;

@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DefaultColumnWidth = 44;
@@ -41,7 +43,7 @@ TElectrodeGridView::TElectrodeGridView(TElectrodeGridModel* model, QWidget* pare
     if (Corner != nullptr) {
         Corner->installEventFilter(this);
     }
-    connect(model, &QAbstractItemModel::modelReset, this, &TElectrodeGridView::FitCornerText);
+    connect(model, &QAbstractItemModel::modelReset, this, &TElectrodeGridView::FitHeaders);
 }
 
 void TElectrodeGridView::CommitEditor() {
@@ -184,9 +186,22 @@ void TElectrodeGridView::SectionMoved(QHeaderView* header, int fromVisual, int t
     }
 }
 
-void TElectrodeGridView::FitCornerText() {
+void TElectrodeGridView::FitHeaders() {
     const int cornerWidth = fontMetrics().horizontalAdvance(Model->Cell(0, 0)) + CornerMargin;
     verticalHeader()->setMinimumWidth(cornerWidth);
+    FitColumnWidth();
+}
+
+// Every column is as wide as the widest X in the header row, 44 pixels at least. The X grow or
+// fall evenly along the row, so the widest is the first or the last.
+void TElectrodeGridView::FitColumnWidth() {
+    QHeaderView* header = horizontalHeader();
+    int width = DefaultColumnWidth;
+    const int lastColumn = Model->columnCount() - 1;
+    if (lastColumn >= 0) {
+        width = std::max({width, header->sectionSizeHint(0), header->sectionSizeHint(lastColumn)});
+    }
+    header->setDefaultSectionSize(width);
 }
 
 bool TElectrodeGridView::eventFilter(QObject* watched, QEvent* event) {

@@ -11,8 +11,8 @@ class QHeaderView;
 class TElectrodeGridModel;
 
 // The view of the electrode grid: the corner shows the model's corner text, columns are 44 pixels
-// wide, a range of cells can be selected, rows and columns can be moved by dragging their headers,
-// and a typed number replaces a cell's text.
+// wide or as wide as their coordinates, a range of cells can be selected, rows and columns can be moved by
+// dragging their headers, and a typed number replaces a cell's text.
 //
 // It reports what happens to it in string-grid terms (column 0 and row 0 are the headers): mouse
 // presses, moves, clicks and releases, key releases, each cell editor about to open (whose text the
@@ -65,7 +65,8 @@ class TElectrodeGridView : public QTableView, public TGridEditorSite {
   private:
     bool EditorOpening(const QModelIndex& index, QString& text);
     void SectionMoved(QHeaderView* header, int fromVisual, int toVisual);
-    void FitCornerText();
+    void FitHeaders();
+    void FitColumnWidth();
     void PaintCorner();
 
     TElectrodeGridModel* Model;

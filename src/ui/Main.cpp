@@ -5,6 +5,7 @@
 #include "ui/ElectrodeGridView.h"
 #include "ui/GuardedHandler.h"
 #include "ui/platform/HelpWindow.h"
+#include "ui/platform/ManualFile.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SettingsKey.h"
 #include "ui/platform/WebPages.h"
@@ -46,7 +47,7 @@ void AddNamedSeparator(QMenu* menu, const char* name) {
 
 TMainFrm::TMainFrm()
     : Document(std::make_unique<TSequence>()), LastDirectory(ProgramFolder()),
-      HelpFile(LastDirectory + "Varanel.html") {
+      HelpFile(ManualFile(LastDirectory)) {
     setObjectName("MainFrm");
     setWindowTitle("Varanel");
     BuildControls();

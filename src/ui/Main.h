@@ -143,7 +143,7 @@ class TMainFrm : public QMainWindow {
     QAction* Quit1 = nullptr;
     QAction* ComputeShortcut = nullptr;
 
-    // The width of the array panel and of the panel below it.
+    // The least width of the array panel and of the panel below it.
     static constexpr int SidePanelWidth = 185;
 
     void BuildControls();
@@ -194,7 +194,7 @@ class TMainFrm : public QMainWindow {
     // Runs the grid-function dialog on the selected range, begun at `start`, and applies its choice.
     void RunGridFunction(QPoint start);
 
-    // Where the help manual is: the program's folder and "Varanel.html".
+    // Where the help manual is: "Varanel.html" beside the program or in its installed data folder.
     QString HelpFile;
     // Whether the electrode grid has been built since the window opened or a file was read: until
     // then its cells do not show the document's electrodes and a commit keeps the table as it is.

@@ -4,6 +4,8 @@
 #include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/NamedWidget.h"
+#include "ui/StartHint.h"
+#include "ui/ThemeIcon.h"
 #include "ui/TypedLengthValidator.h"
 #include "ui/UpDown.h"
 
@@ -15,7 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +33,20 @@ constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;
 constexpr int GridSizeLimit = 2000;
+// The room a line edit leaves between its frame and its text, on both sides together.
+constexpr int EditTextMargins = 6;
+const QString StartHintText =
+    QStringLiteral("Choose the type of measurement, surface or borehole, then click Next to set the grid.");
+
+// The least width or height of the form, grown where the contents need more (a larger font); call
+// it once the widget's layout holds its controls.
+void SetLeastWidth(QWidget* widget, int width) {
+    widget->setMinimumWidth(std::max(width, widget->minimumSizeHint().width()));
+}
+
+void SetLeastHeight(QWidget* widget, int height) {
+    widget->setMinimumHeight(std::max(height, widget->minimumSizeHint().height()));
+}
 
 QFrame* MakePanel(const char* name, QFrame::Shadow shadow) {
     auto* panel = MakeNamed<QFrame>(name);
@@ -41,10 +60,24 @@ QLineEdit* MakeEdit(const char* name, const QString& text, int width) {
     return edit;
 }
 
+// A real-number edit of the grid, wide enough for a UTM northing such as -5412345.67.
+QLineEdit* MakeRealEdit(const char* name, const QString& text) {
+    QLineEdit* edit = MakeEdit(name, text, RealEditWidth);
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const QSize coordinate(edit->fontMetrics().horizontalAdvance(QStringLiteral("-5412345.67")) +
+                               EditTextMargins,
+                           edit->fontMetrics().height());
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, coordinate, edit).width();
+    edit->setFixedWidth(std::max(RealEditWidth, width));
+    return edit;
+}
+
 // A step button: its picture points the way it goes, at the side it points to.
 QPushButton* MakeStepButton(const char* name, const QString& caption, bool forward) {
     auto* button = MakeNamed<QPushButton>(name, caption);
-    button->setIcon(button->style()->standardIcon(forward ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+    button->setIcon(ThemeIcon(forward ? "go-next" : "go-previous"));
     if (forward) {
         button->setLayoutDirection(Qt::RightToLeft);
     }
@@ -75,16 +108,21 @@ void TMainFrm::BuildControls() {
     StringGrid = MakeNamed<TElectrodeGridView>("StringGrid", GridModel);
     GridEditor = std::make_unique<TElectrodeGridEditor>(*GridModel, *Document, *StringGrid);
 
+    QFrame* topPanel = BuildTopPanel();
+    // The start hint and the grid share one place: the hint shows in step 1, the grid from step 3.
+    auto* gridPlace = new QGridLayout;
+    gridPlace->addWidget(StringGrid, 0, 0);
+    gridPlace->addWidget(MakeNamed<TStartHint>("StartHintLbl", StartHintText, TypeOfMeasurementGb), 0, 0);
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(StringGrid, 1);
+    middle->addLayout(gridPlace, 1);
     middle->addWidget(BuildQuadripolePanel1());
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildTopPanel());
+    layout->addWidget(topPanel);
     layout->addLayout(middle, 1);
     layout->addWidget(BuildBottomPanel());
     setCentralWidget(central);
@@ -92,17 +130,16 @@ void TMainFrm::BuildControls() {
 
 QFrame* TMainFrm::BuildTopPanel() {
     TopPanel = MakePanel("TopPanel", QFrame::Sunken);
-    TopPanel->setMinimumHeight(TopPanelHeight);
     auto* layout = new QHBoxLayout(TopPanel);
     layout->addWidget(BuildTypeOfMeasurementGb());
     layout->addWidget(BuildElectrodeLocationGb());
     layout->addStretch();
+    SetLeastHeight(TopPanel, TopPanelHeight);
     return TopPanel;
 }
 
 QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     TypeOfMeasurementGb = MakeNamed<QGroupBox>("TypeOfMeasurementGb", "Type of measurement");
-    TypeOfMeasurementGb->setMinimumWidth(TypeOfMeasurementWidth);
     SurfaceRb = MakeNamed<QRadioButton>("SurfaceRb", "Surface ( X,Y location)");
     SurfaceRb->setChecked(true);
     BoreholeRb = MakeNamed<QRadioButton>("BoreholeRb", "Borehole ( X,Z location)");
@@ -117,24 +154,24 @@ QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     layout->addWidget(BoreholeRb, 1, 0);
     layout->addWidget(Next1Btn, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
+    SetLeastWidth(TypeOfMeasurementGb, TypeOfMeasurementWidth);
     return TypeOfMeasurementGb;
 }
 
 QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     ElectrodeLocationGb = MakeNamed<QGroupBox>("ElectrodeLocationGb", "Electrode location");
-    ElectrodeLocationGb->setMinimumWidth(ElectrodeLocationWidth);
     XGridSpacingLbl = MakeNamed<QLabel>("XGridSpacingLbl", "X grid spacing  :");
-    XGridSpacingLblx = MakeEdit("XGridSpacingLblx", "1", RealEditWidth);
+    XGridSpacingLblx = MakeRealEdit("XGridSpacingLblx", "1");
     Label1 = MakeNamed<QLabel>("Label1", "X grid offset  :");
-    XGridOffsetLblx = MakeEdit("XGridOffsetLblx", "0", RealEditWidth);
+    XGridOffsetLblx = MakeRealEdit("XGridOffsetLblx", "0");
     XGridSizeLbl = MakeNamed<QLabel>("XGridSizeLbl", "X grid size :");
     QHBoxLayout* xSize = SizeEditWithArrows(LineGridXTxt, LineGridXUD, "LineGridXTxt", "LineGridXUD");
     YGridSpacingLbl = MakeNamed<QLabel>("YGridSpacingLbl", "Y grid spacing  :");
     ZGridSpacingLbl = MakeNamed<QLabel>("ZGridSpacingLbl", "Z grid spacing  :");
-    YZGridSpacingLblx = MakeEdit("YZGridSpacingLblx", "1", RealEditWidth);
+    YZGridSpacingLblx = MakeRealEdit("YZGridSpacingLblx", "1");
     YGridOffsetLbl = MakeNamed<QLabel>("YGridOffsetLbl", "Y grid offset  :");
     ZGridOffsetLbl = MakeNamed<QLabel>("ZGridOffsetLbl", "Z grid offset  :");
-    YZGridOffsetLblx = MakeEdit("YZGridOffsetLblx", "0", RealEditWidth);
+    YZGridOffsetLblx = MakeRealEdit("YZGridOffsetLblx", "0");
     YGridSizeLbl = MakeNamed<QLabel>("YGridSizeLbl", "Y grid size :");
     ZGridSizeLbl = MakeNamed<QLabel>("ZGridSizeLbl", "Z grid size :");
     QHBoxLayout* yzSize = SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD");
@@ -168,14 +205,14 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     for (QLabel* zCaption : {ZGridSpacingLbl, ZGridOffsetLbl, ZGridSizeLbl}) {
         zCaption->hide();
     }
+    SetLeastWidth(ElectrodeLocationGb, ElectrodeLocationWidth);
     return ElectrodeLocationGb;
 }
 
 QFrame* TMainFrm::BuildBottomPanel() {
     BottomPanel = MakePanel("BottomPanel", QFrame::Plain);
-    BottomPanel->setMinimumHeight(BottomPanelHeight);
     QuadripolePanel2 = MakePanel("QuadripolePanel2", QFrame::Raised);
-    QuadripolePanel2->setFixedWidth(SidePanelWidth);
+    QuadripolePanel2->setFixedWidth(QuadripolePanel1->minimumWidth());
     Previous4Btn = MakeStepButton("Previous4Btn", "Previous", false);
     auto* quadripoleLayout = new QHBoxLayout(QuadripolePanel2);
     quadripoleLayout->setContentsMargins(4, 2, 4, 2);
@@ -187,6 +224,7 @@ QFrame* TMainFrm::BuildBottomPanel() {
     layout->setSpacing(0);
     layout->addWidget(BuildCoordinatePanel(), 1);
     layout->addWidget(QuadripolePanel2);
+    SetLeastHeight(BottomPanel, BottomPanelHeight);
     return BottomPanel;
 }
 

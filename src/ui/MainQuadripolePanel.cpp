@@ -2,6 +2,7 @@
 
 #include "generate/Compute.h"
 #include "ui/NamedWidget.h"
+#include "ui/ThemeIcon.h"
 #include "ui/TypedLengthValidator.h"
 #include "ui/UpDown.h"
 
@@ -12,9 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +44,7 @@ QComboBox* MakeSpacingList(const char* name) {
 QToolButton* MakeLevelButton(const char* name, int tag) {
     auto* button = MakeNamed<QToolButton>(name);
     button->setAutoRaise(true);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    button->setIcon(ThemeIcon("document-properties"));
     button->setToolTip("Edit depth level");
     button->setProperty("Tag", tag);
     return button;
@@ -56,10 +58,8 @@ QLabel* MakeLevelText(const char* name) {
     return text;
 }
 
-QPushButton* MakeCommandButton(const char* name, const QString& caption, QStyle::StandardPixmap picture) {
-    auto* button = MakeNamed<QPushButton>(name, caption);
-    button->setIcon(button->style()->standardIcon(picture));
-    return button;
+QPushButton* MakeCommandButton(const char* name, const QString& caption, const char* icon) {
+    return MakeNamed<QPushButton>(name, ThemeIcon(icon), caption);
 }
 
 } // namespace
@@ -67,7 +67,6 @@ QPushButton* MakeCommandButton(const char* name, const QString& caption, QStyle:
 QFrame* TMainFrm::BuildQuadripolePanel1() {
     QuadripolePanel1 = MakeNamed<QFrame>("QuadripolePanel1");
     QuadripolePanel1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    QuadripolePanel1->setFixedWidth(SidePanelWidth);
 
     ArrayTypeLbl = MakeNamed<QLabel>("ArrayTypeLbl", "Type of array :");
     ArrayTypeList = MakeArrayList("ArrayTypeList", SurfaceArrays);
@@ -88,25 +87,38 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
         BuildSpacingGb("SecondSpacingGb", "Second spacing", Spacing2CB, DepthLevel2Btn, DepthLevel2Txt);
     ThirdSpacingGb =
         BuildSpacingGb("ThirdSpacingGb", "Third spacing", Spacing3CB, DepthLevel3Btn, DepthLevel3Txt);
-    ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", QStyle::SP_MediaPlay);
-    ViewBtn = MakeCommandButton("ViewBtn", "View", QStyle::SP_FileDialogContentsView);
-    BitBtn1 = MakeCommandButton("BitBtn1", "Save as", QStyle::SP_DialogSaveButton);
+    ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", "system-run");
+    ViewBtn = MakeCommandButton("ViewBtn", "View", "document-print-preview");
+    BitBtn1 = MakeCommandButton("BitBtn1", "Save as", "document-save-as");
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;
     arrayLists->addWidget(ArrayTypeList, 0, 0);
     arrayLists->addWidget(BoreholeArrayTypeList, 0, 0);
 
+    // Hidden spacing groups keep their room, so that the commands below them stay in place.
+    for (QWidget* spacingGroup : {SecondSpacingGb, ThirdSpacingGb}) {
+        QSizePolicy policy = spacingGroup->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        spacingGroup->setSizePolicy(policy);
+    }
+    // Commands that belong beside View go into its row.
+    auto* viewRow = new QHBoxLayout;
+    viewRow->addWidget(ViewBtn);
+
     auto* layout = new QVBoxLayout(QuadripolePanel1);
     layout->addWidget(ArrayTypeLbl);
     layout->addLayout(arrayLists);
     layout->addSpacing(6);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
-                                         BuildMultiChannelGb(), ComputeBtn, ViewBtn, BitBtn1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
+                                                            BuildMultiChannelGb(), ComputeBtn}) {
         layout->addWidget(control);
     }
+    layout->addLayout(viewRow);
+    layout->addWidget(BitBtn1);
     layout->addStretch();
+    // As wide as the form has it, or as the longest array name or caption needs.
+    QuadripolePanel1->setFixedWidth(std::max(SidePanelWidth, QuadripolePanel1->sizeHint().width()));
     return QuadripolePanel1;
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -27,6 +28,26 @@ QGroupBox* MakeFigureGroup(const char* caption, std::initializer_list<TCaptioned
     }
     return group;
 }
+
+// The figures of both groups stand in one right-aligned column: every caption is as wide as the
+// widest of them, so the figure boxes beside them line up.
+void AlignFigureColumn(const QWidget& dialog) {
+    const QList<QFormLayout*> groups = dialog.findChildren<QFormLayout*>();
+    int captionWidth = 0;
+    for (const QFormLayout* group : groups) {
+        for (int row = 0; row < group->rowCount(); ++row) {
+            captionWidth = std::max(captionWidth,
+                                    group->itemAt(row, QFormLayout::LabelRole)->widget()->sizeHint().width());
+        }
+    }
+    for (const QFormLayout* group : groups) {
+        for (int row = 0; row < group->rowCount(); ++row) {
+            group->itemAt(row, QFormLayout::LabelRole)->widget()->setMinimumWidth(captionWidth);
+            qobject_cast<QLabel*>(group->itemAt(row, QFormLayout::FieldRole)->widget())
+                ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
 } // namespace
 
 TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) {
@@ -38,6 +59,7 @@ TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     layout->addWidget(MakeOptimizedGroup());
     layout->addWidget(MakeAcquisitionTimeGroup());
     layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
+    AlignFigureColumn(*this);
     resize(447, 272);
 }
 

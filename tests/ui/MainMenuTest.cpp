@@ -100,7 +100,10 @@ class TMainMenuTest : public QObject {
 void TMainMenuTest::windowStartsWithItsTitleSizeAndFolders() {
     TMainWindowFixture fixture;
     QCOMPARE(fixture.Window().windowTitle(), QString("Varanel"));
-    QCOMPARE(fixture.Window().size(), QSize(994, 760));
+    // Wider where the controls need more room to show their texts in full.
+    const QSize size = fixture.Window().size();
+    QCOMPARE(size.height(), 760);
+    QVERIFY(size.width() >= 994 && size.width() >= fixture.Window().minimumSize().width());
     QCOMPARE(fixture.Window().LastDirectory, QCoreApplication::applicationDirPath() + "/");
     QCOMPARE(fixture.Document().NbChannel, 10);
 }

@@ -1,7 +1,9 @@
 // The platform layer: version text, message box and file dialog seams, settings key, web pages.
 #include "UiTestMain.h"
 
+#include "ui/platform/BuildConfig.h"
 #include "ui/platform/FileDialog.h"
+#include "ui/platform/ManualFile.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SettingsKey.h"
 #include "ui/platform/VersionInfo.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 class TPlatformTest : public QObject {
     Q_OBJECT
@@ -24,6 +27,8 @@ class TPlatformTest : public QObject {
     void settingsKeyIsCreatedUnderConfigFolder();
     void settingsKeyThatCannotBeCreatedThrowsItsPath();
     void webPagesAreOnMakersSite();
+    void manualIsFoundBesideOrInstalled_data();
+    void manualIsFoundBesideOrInstalled();
     void cleanup();
 
   private:
@@ -120,6 +125,38 @@ void TPlatformTest::webPagesAreOnMakersSite() {
     QVERIFY(home.isValid());
     QVERIFY(home.toString().endsWith('/'));
     QCOMPARE(WebPageUrl("Support/support.html"), QUrl(home.toString() + "Support/support.html"));
+}
+
+void TPlatformTest::manualIsFoundBesideOrInstalled_data() {
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("expectInstalled");
+    QTest::newRow("build folder") << true << false << false;
+    QTest::newRow("installed") << false << true << true;
+    QTest::newRow("both: the one beside") << true << true << false;
+    QTest::newRow("neither: reported beside") << false << false << false;
+}
+
+// A prefix as `cmake --install` lays it out: the program in bin/, its data folder beside bin/.
+void TPlatformTest::manualIsFoundBesideOrInstalled() {
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(bool, expectInstalled);
+    const QTemporaryDir prefix;
+    const QDir bin(prefix.filePath("bin"));
+    const QDir data(bin.filePath(BuildConfig::ManualFolderFromProgram));
+    QVERIFY(QDir().mkpath(bin.path()) && QDir().mkpath(data.path()));
+    const QString besideFile = bin.filePath("Varanel.html");
+    const QString installedFile = QDir::cleanPath(data.filePath("Varanel.html"));
+    for (const auto& [present, file] : {std::pair{beside, besideFile}, std::pair{installed, installedFile}}) {
+        if (present) {
+            QFile manual(file);
+            QVERIFY(manual.open(QIODevice::WriteOnly));
+        }
+    }
+
+    QCOMPARE(ManualFile(bin.path() + '/'), expectInstalled ? installedFile : besideFile);
+    QVERIFY(installedFile.startsWith(prefix.path() + "/share/"));
 }
 
 VARANEL_UI_TEST_MAIN(TPlatformTest)

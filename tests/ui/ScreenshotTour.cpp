@@ -1,6 +1,6 @@
 // Walks the desktop program through its set-up steps on a small survey, chooses levels, computes,
-// views and saves the sequence, and saves a PNG of each step and window into the folder given as
-// the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
+// views and saves the sequence, lays a grid out at UTM coordinates, and saves a PNG of each step and window
+// into the folder given as the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
 #include "ui/Application.h"
 #include "ui/Main.h"
 #include "ui/platform/FileDialog.h"
@@ -93,6 +93,7 @@ class TScreenshotTour {
                    });
         ShootHelp();
         ShootUnsavedWork();
+        ShootUtmGrid();
     }
 
   private:
@@ -192,6 +193,26 @@ class TScreenshotTour {
             }
         });
         open();
+    }
+
+    // Back to step 2 for a grid at UTM coordinates, numbered afresh: the headers show each easting
+    // and northing in full.
+    void ShootUtmGrid() {
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window)) {
+            throw std::runtime_error("the main window does not become active");
+        }
+        Click("Previous4Btn");
+        Click("Previous3Btn");
+        SetText("XGridSpacingLblx", "10");
+        SetText("XGridOffsetLblx", "512345.67");
+        SetText("YZGridSpacingLblx", "10");
+        SetText("YZGridOffsetLblx", "5412345.67");
+        Click("Next2Btn");
+        Click("ClearBtn");
+        TypeElectrodeLine(12);
+        Click("VerifGridBtn");
+        Shoot(Window, "14-step3-utm-grid");
     }
 
     void ShootHelp() {

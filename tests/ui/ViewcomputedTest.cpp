@@ -79,7 +79,29 @@ class TViewcomputedTest : public QObject {
         }
     }
 
+    // The seven figures of both groups stand in one column, right-aligned.
+    void FiguresStandInOneRightAlignedColumn() {
+        TViewComputedFRm dialog;
+        dialog.SetStatistics(TSequenceStatistics{320, 207, 1, 331, 61, 8, 207.0 / 61.0});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect first = Place(dialog, "OriginalQuadMaxLblx");
+        for (const char* name :
+             {"OriginalInjectionLblx", "NumberOfChannelLblx", "OptimizedQuadMaxLblx",
+              "OptimizedStepCountLblx", "OptimizedChanUsedLblx", "OptimizedQuadByStepRatioLblx"}) {
+            QCOMPARE(Place(dialog, name).left(), first.left());
+            QCOMPARE(Place(dialog, name).right(), first.right());
+            QVERIFY(Child<QLabel>(dialog, name)->alignment().testFlag(Qt::AlignRight));
+        }
+    }
+
   private:
+    // Where a static text stands in the dialog.
+    static QRect Place(const QWidget& dialog, const char* name) {
+        const QLabel* text = Child<QLabel>(dialog, name);
+        return QRect(text->mapTo(&dialog, QPoint(0, 0)), text->size());
+    }
+
     static QString Text(const QWidget& dialog, const char* name) {
         return Child<QLabel>(dialog, name)->text();
     }
