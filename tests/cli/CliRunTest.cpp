@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +209,12 @@ TEST(CliRunTest, WriteFailureExitsWithOneAndTheReason) {
     const TRun blocked = RunInProcess({"--line", "10", "--output", underAFile});
     EXPECT_EQ(blocked.Exit, 1);
     EXPECT_EQ(blocked.Err, "varanel-cli: --output: Cannot create \"" + underAFile + "\": Not a directory\n");
+    const std::string readOnly = folder.Write("read-only.txt", "kept");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const TRun refused = RunInProcess({"--line", "10", "--output", readOnly});
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Err, "varanel-cli: --output: Cannot write \"" + readOnly + "\": Permission denied\n");
+    EXPECT_EQ(ReadBytes(readOnly), "kept");
 }
 
 TEST(CliRunTest, ProgramSeparatesResultsErrorsAndExitStatus) {
