@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <string>
 
 #include <pwd.h>
@@ -142,8 +143,13 @@ TEST(SafeFileSaveTest, TemporaryFilesAreNamedAfterTheTargetAndRemovedByTheNextSa
     const int fd = CreateTemporaryTwin(fileName, interrupted);
     ASSERT_GE(fd, 0);
     ::close(fd);
-    EXPECT_TRUE(std::regex_match(interrupted, std::regex(".*/\\.survey\\.txt\\.varanel-save-[A-Za-z0-9]{6}")))
-        << interrupted;
+    const std::string prefix = folder.File(".survey.txt.varanel-save-");
+    const std::string suffix = interrupted.substr(std::min(prefix.size(), interrupted.size()));
+    EXPECT_EQ(interrupted.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(suffix.size(), 6U) << interrupted;
+    EXPECT_TRUE(std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    })) << interrupted;
     folder.Write(".other.txt.varanel-save-Ab12Cd", "another file's");
     folder.Write(".survey.txt.varanel-save-Ab12Cd.kept", "not a temporary file");
     ASSERT_TRUE(SaveFileContents(fileName, "new survey").Written());
