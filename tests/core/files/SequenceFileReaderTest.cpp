@@ -229,6 +229,9 @@ TEST(ReadSequenceFileTest, FilesAbove64MegabytesAreRefused) {
 }
 
 TEST(ReadSequenceFileTest, MemoryStaysWithinASmallMultipleOfTheFileSize) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory and quarantine outweigh the reader's own";
+#endif
     constexpr size_t Bytes = 32U * 1024U * 1024U;
     const TTempFolder folder;
     const std::string emptyLines = folder.Write("empty-lines.txt", "#,X,Y,Z\n" + std::string(Bytes, '\n'));
