@@ -4,6 +4,7 @@
 #include "cli/MessageText.h"
 #include "cli/OptionValues.h"
 #include "files/NumberParse.h"
+#include "model/GridCheck.h"
 #include "plan/OptimiserName.h"
 
 #include <CLI/CLI.hpp>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int32_t LargestElectrodeCount = LastScannedSlot;
-constexpr int32_t LargestGridSize = 2000;
 constexpr int32_t MaxChannels = 10;
 
 // The command line's text before checking: one string per option value.
@@ -52,8 +52,11 @@ struct TOptionTexts {
 void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_option("--electrodes", texts.Electrodes, "Read the electrode section of a sequence file")
         ->type_name("FILE");
-    app.add_option("--line", texts.Line, "Place N electrodes on a line, 1 m apart")->type_name("N");
-    app.add_option("--grid", texts.Grid, "Place NX x NY electrodes on a 1 m grid, numbered row by row")
+    app.add_option("--line", texts.Line,
+                   "Place N electrodes on the grid nodes along X (1 m apart by default)")
+        ->type_name("N");
+    app.add_option("--grid", texts.Grid,
+                   "Place NX x NY electrodes on the grid nodes (1 m apart by default), numbered row by row")
         ->type_name("NX NY");
     app.add_flag("--borehole", texts.Borehole, "Borehole survey (X, Z) instead of a surface survey (X, Y)");
     app.add_option("--array", texts.Array,
@@ -69,7 +72,8 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
         ->type_name("F:LIST");
     app.add_option("--channels", texts.Channels, "Channels read in one injection, 1-10 (default 10)")
         ->type_name("N");
-    app.add_option("--x-spacing", texts.XSpacing, "X grid spacing (default: inferred from the electrodes)")
+    app.add_option("--x-spacing", texts.XSpacing,
+                   "X grid spacing (default: inferred from --electrodes, 1 with --line or --grid)")
         ->type_name("D");
     app.add_option("--yz-spacing", texts.YZSpacing, "Y (or Z) grid spacing")->type_name("D");
     app.add_option("--x-offset", texts.XOffset, "X grid offset")->type_name("O");
@@ -215,9 +219,9 @@ void ReadGridOverrides(TRequestReader& reader, const TOptionTexts& texts, TGridO
     reader.Read("--yz-spacing", texts.YZSpacing, ParseDecimalReal, real, grid.YZSpacing);
     reader.Read("--x-offset", texts.XOffset, ParseDecimalReal, real, grid.XOffset);
     reader.Read("--yz-offset", texts.YZOffset, ParseDecimalReal, real, grid.YZOffset);
-    const std::string size = "a number of nodes from 1 to " + std::to_string(LargestGridSize);
-    reader.Read("--x-size", texts.XSize, IntegerIn(1, LargestGridSize), size, grid.XSize);
-    reader.Read("--yz-size", texts.YZSize, IntegerIn(1, LargestGridSize), size, grid.YZSize);
+    const std::string size = "a number of nodes from 1 to " + std::to_string(MaxGridNodes);
+    reader.Read("--x-size", texts.XSize, IntegerIn(1, MaxGridNodes), size, grid.XSize);
+    reader.Read("--yz-size", texts.YZSize, IntegerIn(1, MaxGridNodes), size, grid.YZSize);
 }
 
 void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {

@@ -2,6 +2,7 @@
 
 #include "cli/ElectrodePlacement.h"
 #include "files/SequenceFile.h"
+#include "model/GridCheck.h"
 #include "model/GridInference.h"
 
 namespace {
@@ -26,20 +27,67 @@ template <typename T> void Override(T& field, const std::optional<T>& given) {
     }
 }
 
-void SetGrid(TSequence& sequence, const TCliRequest& request) {
-    InferGridX(sequence);
-    if (request.Borehole) {
-        InferGridZ(sequence);
-    } else {
-        InferGridY(sequence);
-    }
-    const TGridOverrides& grid = request.Grid;
+void OverrideGrid(TSequence& sequence, const TGridOverrides& grid) {
     Override(sequence.XGridSpacing, grid.XSpacing);
     Override(sequence.YZGridSpacing, grid.YZSpacing);
     Override(sequence.XGridOffset, grid.XOffset);
     Override(sequence.YZGridOffset, grid.YZOffset);
     Override(sequence.XGridSize, grid.XSize);
     Override(sequence.YZGridSize, grid.YZSize);
+}
+
+// The grid of electrodes read from a file: inferred as the desktop set-up does, then overridden.
+void InferGrid(TSequence& sequence, const TCliRequest& request) {
+    InferGridX(sequence);
+    if (request.Borehole) {
+        InferGridZ(sequence);
+    } else {
+        InferGridY(sequence);
+    }
+    OverrideGrid(sequence, request.Grid);
+}
+
+// The grid of a --line or --grid placement, as inference finds it on the placed electrodes unless
+// the grid options say otherwise: the nodes placed, 1 m apart from the origin, spacing 0 on an axis
+// of one node.
+void SetPlacementGrid(TSequence& sequence, const TCliRequest& request) {
+    const auto unitSpacing = [](int32_t nodes) { return nodes > 1 ? 1.0F : 0.0F; };
+    sequence.XGridOffset = 0.0F;
+    sequence.YZGridOffset = 0.0F;
+    sequence.XGridSpacing = unitSpacing(request.Columns);
+    sequence.YZGridSpacing = unitSpacing(request.Rows);
+    sequence.XGridSize = request.Columns;
+    sequence.YZGridSize = request.Rows;
+    OverrideGrid(sequence, request.Grid);
+}
+
+// Why the placement does not fit on the grid's nodes, or an empty text.
+std::string PlacementProblem(const TSequence& sequence, const TCliRequest& request) {
+    const auto fewer = [](const char* option, int32_t size, int32_t placed, const char* lines) {
+        return std::string(option) + ": " + std::to_string(size) + " is fewer than the " +
+               std::to_string(placed) + " " + lines + " of the placed electrodes";
+    };
+    if (sequence.XGridSize < request.Columns) {
+        return fewer("--x-size", sequence.XGridSize, request.Columns, "columns");
+    }
+    if (sequence.YZGridSize < request.Rows) {
+        return fewer("--yz-size", sequence.YZGridSize, request.Rows, "rows");
+    }
+    return {};
+}
+
+// Reads the electrodes and infers their grid, or sets the grid of the placement; answers the problem
+// with them, or an empty text.
+std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
+    if (request.Source != TElectrodeSource::File) {
+        SetPlacementGrid(sequence, request);
+        return PlacementProblem(sequence, request);
+    }
+    std::string problem = ReadElectrodes(sequence, request.ElectrodeFile);
+    if (problem.empty()) {
+        InferGrid(sequence, request);
+    }
+    return problem;
 }
 
 void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
@@ -53,14 +101,16 @@ void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
 } // namespace
 
 std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request) {
-    if (request.Source == TElectrodeSource::File) {
-        if (std::string problem = ReadElectrodes(sequence, request.ElectrodeFile); !problem.empty()) {
-            return problem;
-        }
-    } else {
+    std::string problem = SetElectrodeGrid(sequence, request);
+    if (problem.empty()) {
+        problem = GridProblem(sequence, request.Borehole);
+    }
+    if (!problem.empty()) {
+        return problem;
+    }
+    if (request.Source != TElectrodeSource::File) {
         PlaceElectrodesOnGrid(sequence, request.Columns, request.Rows, request.Borehole);
     }
-    SetGrid(sequence, request);
     SetArrayAndSpacings(sequence, request);
     return {};
 }

@@ -44,11 +44,11 @@ std::string PlainField(std::string_view line, size_t& pos) {
 
 } // namespace
 
-std::vector<std::string> SplitFields(std::string_view line) {
+std::vector<std::string> SplitFields(std::string_view line, size_t limit) {
     std::vector<std::string> fields;
     size_t pos = 0;
     SkipBlanks(line, pos);
-    while (pos < line.size()) {
+    while (pos < line.size() && fields.size() < limit) {
         fields.push_back(line[pos] == Quote ? QuotedField(line, pos) : PlainField(line, pos));
         SkipBlanks(line, pos);
         if (pos < line.size() && line[pos] == ',') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,4 +10,6 @@
 // white space around it; two commas in a row enclose an empty field; white space at either end adds
 // no field. A field that starts with a double quote runs to the closing quote (or the end of the
 // line), two quotes in a row inside it standing for one. Bytes from 128 up belong to fields.
-std::vector<std::string> SplitFields(std::string_view line);
+// Stops after the first `limit` fields, so that a line of millions of fields costs no more than needed.
+std::vector<std::string> SplitFields(std::string_view line,
+                                     size_t limit = std::numeric_limits<size_t>::max());

@@ -1,10 +1,11 @@
 #include "files/SafeFileSave.h"
 
+#include "files/TemporaryTwin.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <random>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +13,10 @@
 
 namespace {
 
-constexpr int TemporaryNameAttempts = 100;
+// Symbolic links followed before a save gives up, as the system does.
+constexpr int MaxLinkHops = 40;
+constexpr size_t LinkTextLimit = 4096;
+constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
 TWriteResult Failure(TWriteStatus status, int error) {
     return {status, std::system_category().message(error)};
@@ -33,7 +37,7 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Writes, flushes to the device when it can be, and closes; answers the write status.
+// Writes, flushes to the device when asked, and closes; answers the write status.
 TWriteResult WriteAndClose(int fd, std::string_view bytes, bool flushToDisk) {
     int error = WriteAll(fd, bytes);
     if (error == 0 && flushToDisk && ::fsync(fd) != 0) {
@@ -45,51 +49,52 @@ TWriteResult WriteAndClose(int fd, std::string_view bytes, bool flushToDisk) {
     return error == 0 ? TWriteResult{} : Failure(TWriteStatus::WriteFailed, error);
 }
 
-TWriteResult WriteInPlace(const std::string& fileName, std::string_view bytes) {
+TWriteResult WriteInPlace(const std::string& fileName, std::string_view bytes, bool flushToDisk) {
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return Failure(TWriteStatus::CannotCreate, errno);
     }
-    return WriteAndClose(fd, bytes, false);
+    return WriteAndClose(fd, bytes, flushToDisk);
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Creates a new file next to target, named after it; answers its descriptor (or -1 with errno set)
-// and its name. The umask applies to its permissions, as for any new file.
-int CreateTemporaryTwin(const std::string& target, std::string& temporaryName) {
-    std::random_device random;
-    const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
-    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        temporaryName = stem + std::to_string(random()) + ".tmp";
-        const int fd = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+// The file a save writes: the name itself, or the end of the chain of symbolic links it starts,
+// whether that file exists or not. Answers 0 or the errno.
+int FollowLinks(const std::string& fileName, std::string& target) {
+    target = fileName;
+    std::vector<char> link(LinkTextLimit);
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat entry {};
+        if (::lstat(target.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+            return 0;
         }
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<size_t>(length) == link.size()) {
+            return length < 0 ? errno : ENAMETOOLONG;
+        }
+        const std::string text(link.data(), static_cast<size_t>(length));
+        target = text.front() == '/' ? text : FolderOf(target) + "/" + text;
     }
-    return -1;
+    return ELOOP;
 }
 
-// The file a save replaces: the target of a symbolic link, or the name itself.
-std::string ReplacedFile(const std::string& fileName) {
-    char* resolved = ::realpath(fileName.c_str(), nullptr);
-    if (resolved == nullptr) {
-        return fileName;
+// 0 when the file may be written, or why not. A file without any write permission bit counts as
+// read-only even for the superuser, as editors treat it.
+int WriteRefusal(const std::string& target, const struct stat& existing) {
+    if ((existing.st_mode & AnyWriteBit) == 0) {
+        return EACCES;
     }
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
+    return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// The folder refused a new file: the complete text is written over the existing file instead. A
+// write that fails there has already cut the old content, and the reason says so.
+TWriteResult WriteInPlaceForFolder(const std::string& target, std::string_view bytes) {
+    TWriteResult result = WriteInPlace(target, bytes, true);
+    if (result.Status == TWriteStatus::WriteFailed) {
+        result.Reason +=
+            " (the folder cannot be written, so the file was written in place and is now incomplete)";
+    }
+    return result;
 }
 
 TWriteResult ReplaceThroughTemporary(const std::string& target, const struct stat* existing,
@@ -97,7 +102,11 @@ TWriteResult ReplaceThroughTemporary(const std::string& target, const struct sta
     std::string temporaryName;
     const int fd = CreateTemporaryTwin(target, temporaryName);
     if (fd < 0) {
-        return Failure(TWriteStatus::CannotCreate, errno);
+        const int error = errno;
+        if (existing != nullptr && (error == EACCES || error == EPERM)) {
+            return WriteInPlaceForFolder(target, bytes);
+        }
+        return Failure(TWriteStatus::CannotCreate, error);
     }
     if (existing != nullptr) {
         // Keep the mode, and the owner where the system allows it, of the file being replaced.
@@ -110,6 +119,8 @@ TWriteResult ReplaceThroughTemporary(const std::string& target, const struct sta
     }
     if (!result.Written()) {
         ::unlink(temporaryName.c_str());
+    } else {
+        RemoveLeftoverTwins(target);
     }
     return result;
 }
@@ -117,14 +128,21 @@ TWriteResult ReplaceThroughTemporary(const std::string& target, const struct sta
 } // namespace
 
 TWriteResult SaveFileContents(const std::string& fileName, std::string_view bytes) {
+    std::string target;
+    if (const int error = FollowLinks(fileName, target); error != 0) {
+        return Failure(TWriteStatus::CannotCreate, error);
+    }
     struct stat existing {};
-    if (::stat(fileName.c_str(), &existing) != 0) {
-        return ReplaceThroughTemporary(fileName, nullptr, bytes);
+    if (::stat(target.c_str(), &existing) != 0) {
+        return ReplaceThroughTemporary(target, nullptr, bytes);
     }
     if (!S_ISREG(existing.st_mode)) {
-        return WriteInPlace(fileName, bytes);
+        return WriteInPlace(target, bytes, false);
     }
-    return ReplaceThroughTemporary(ReplacedFile(fileName), &existing, bytes);
+    if (const int refusal = WriteRefusal(target, existing); refusal != 0) {
+        return Failure(TWriteStatus::NotWritable, refusal);
+    }
+    return ReplaceThroughTemporary(target, &existing, bytes);
 }
 
 std::string DescribeWriteResult(const TWriteResult& result, const std::string& fileName) {
@@ -133,6 +151,8 @@ std::string DescribeWriteResult(const TWriteResult& result, const std::string& f
         break;
     case TWriteStatus::CannotCreate:
         return "Cannot create \"" + fileName + "\": " + result.Reason;
+    case TWriteStatus::NotWritable:
+        return "Cannot write \"" + fileName + "\": " + result.Reason;
     case TWriteStatus::WriteFailed:
         return "Cannot write every byte of \"" + fileName + "\": " + result.Reason;
     case TWriteStatus::CannotReplace:

@@ -6,6 +6,7 @@
 enum class TWriteStatus {
     Written,       // every byte reached the file
     CannotCreate,  // the file (or its temporary twin) could not be created or opened
+    NotWritable,   // the file exists but is read-only (no write permission bit) or may not be written
     WriteFailed,   // a write failed or came up short; an existing file was left as it was
     CannotReplace, // everything was written but the old file could not be replaced; it was left as it was
 };
@@ -19,10 +20,13 @@ struct TWriteResult {
 };
 
 // Writes the bytes as the whole content of the file. A regular file, or a new one, is written to a
-// temporary file in the same folder that replaces the target only once every byte is on disk, so a
-// failed save never destroys the previous content; the mode of a file replaced is kept. A symbolic link
-// is followed and its target replaced. A device or other special file (such as /dev/full) cannot be
-// replaced and is written in place.
+// temporary file in the same folder (named ".<name>.varanel-save-XXXXXX") that replaces the target only
+// once every byte is on disk, so a failed save never destroys the previous content; the mode of a file
+// replaced is kept, and temporary files left by interrupted saves of it are removed. A symbolic link
+// is followed to its target, existing or not, and the link itself is kept. An existing file without a
+// write permission bit is refused, as for anyone who may not write it. When the folder refuses the
+// temporary file, an existing file is written in place. A device or other special file (such as
+// /dev/full) cannot be replaced and is written in place.
 TWriteResult SaveFileContents(const std::string& fileName, std::string_view bytes);
 
 // One line for the operator: what went wrong with the file and why.

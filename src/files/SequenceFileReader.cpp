@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,20 +23,62 @@ constexpr int32_t LastStoredNumber = 2001;
 constexpr float UnusedSlotCoordinate = 99999.0F;
 constexpr size_t ElectrodeFields = 4;
 
-// Cuts the text into lines ending at CR, at LF or at CR LF; a NUL byte ends the text.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    std::vector<std::string_view> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') {
-            ++pos;
+// Files larger than this are refused: sequence files are well below 1 MB.
+constexpr size_t LargestFileBytes = 64U * 1024U * 1024U;
+// An offending field is quoted up to this many characters.
+constexpr size_t QuotedFieldLength = 40;
+constexpr std::string_view Utf16Problem = "UTF-16 text is not supported: save it as UTF-8 or ASCII";
+
+// The lines of a text, one after the other, each ending at CR, at LF or at CR LF; a NUL byte ends
+// the text. Keeps no more than its position, whatever the number of lines.
+class TLineCursor {
+  public:
+    explicit TLineCursor(std::string_view text) : Text(text.substr(0, text.find('\0'))) {}
+
+    // The next line; false after the last one.
+    bool Next(std::string_view& line) {
+        if (AtEnd()) {
+            return false;
         }
+        const size_t end = std::min(Text.find_first_of("\r\n", Pos), Text.size());
+        line = Text.substr(Pos, end - Pos);
+        Pos = end + 1;
+        if (end < Text.size() && Text[end] == '\r' && Pos < Text.size() && Text[Pos] == '\n') {
+            ++Pos;
+        }
+        ++Taken;
+        return true;
     }
-    return lines;
+
+    bool AtEnd() const { return Pos >= Text.size(); }
+    // The index from 0 of the line Next gave last.
+    size_t Index() const { return Taken - 1; }
+
+  private:
+    std::string_view Text;
+    size_t Pos = 0;
+    size_t Taken = 0;
+};
+
+// True for text that starts with a UTF-16 byte-order mark, or whose first characters have a NUL
+// byte beside each, as UTF-16 gives ASCII.
+bool LooksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        return true;
+    }
+    if (text.size() < 4) {
+        return false;
+    }
+    const auto nul = [&](size_t i) { return text[i] == '\0'; };
+    return (nul(1) && nul(3) && !nul(0) && !nul(2)) || (nul(0) && nul(2) && !nul(1) && !nul(3));
+}
+
+// The field between quotes for a message, cut after QuotedFieldLength characters.
+std::string Quoted(std::string_view field) {
+    if (field.size() <= QuotedFieldLength) {
+        return "\"" + std::string(field) + "\"";
+    }
+    return "\"" + std::string(field.substr(0, QuotedFieldLength)) + "...\"";
 }
 
 bool Contains(std::string_view line, char c) {
@@ -50,29 +93,29 @@ TReadResult Failure(int32_t count, std::string detail) {
     return {count, true, std::move(detail)};
 }
 
-// Looks for the electrode header from the first line on. Answers the index of the first line after it,
-// or the reason why there is none.
-std::optional<size_t> FindElectrodeHeader(const std::vector<std::string_view>& lines, std::string& problem) {
-    for (size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = lines[index];
+// Looks for the electrode header from the first line on and leaves the cursor after it. Answers
+// false with the reason when there is none.
+bool FindElectrodeHeader(TLineCursor& lines, std::string& problem) {
+    std::string_view line;
+    while (lines.Next(line)) {
         if (!Contains(line, '#')) {
             continue;
         }
         if (Contains(line, 'X')) {
-            if (index + 1 == lines.size()) {
+            if (lines.AtEnd()) {
                 problem = "no line after the electrode header";
-                return std::nullopt;
+                return false;
             }
-            return index + 1;
+            return true;
         }
         if (!Contains(line, 'A')) {
-            problem =
-                LineLabel(index) + "a \"#\" line that is neither the electrode nor the quadripole header";
-            return std::nullopt;
+            problem = LineLabel(lines.Index()) +
+                      "a \"#\" line that is neither the electrode nor the quadripole header";
+            return false;
         }
     }
     problem = "no electrode header (a line with \"#\" and \"X\")";
-    return std::nullopt;
+    return false;
 }
 
 enum class TLineOutcome { Stored, Skipped, NotANumber };
@@ -90,7 +133,7 @@ TLineOutcome StoreElectrodeLine(TSequence& sequence, const std::vector<std::stri
     for (size_t axis = 0; axis < coordinates.size(); ++axis) {
         const std::optional<float> value = ParseDecimalReal(fields[axis + 1]);
         if (!value) {
-            problem = "\"" + fields[axis + 1] + "\" is not a number";
+            problem = Quoted(fields[axis + 1]) + " is not a number";
             return TLineOutcome::NotANumber;
         }
         electrode.*coordinates[axis] = *value;
@@ -100,21 +143,25 @@ TLineOutcome StoreElectrodeLine(TSequence& sequence, const std::vector<std::stri
 }
 
 TReadResult ReadElectrodeSection(TSequence& sequence, std::string_view text) {
-    const std::vector<std::string_view> lines = SplitLines(text);
+    if (LooksLikeUtf16(text)) {
+        return Failure(0, std::string(Utf16Problem));
+    }
+    TLineCursor lines(text);
     std::string problem;
-    const std::optional<size_t> first = FindElectrodeHeader(lines, problem);
-    if (!first) {
+    if (!FindElectrodeHeader(lines, problem)) {
         return Failure(0, problem);
     }
     int32_t count = 0;
-    for (size_t index = *first; index < lines.size(); ++index) {
-        const std::vector<std::string> fields = SplitFields(lines[index]);
+    std::string_view line;
+    while (lines.Next(line)) {
+        // One field more than an electrode line has is enough to know that this is not one.
+        const std::vector<std::string> fields = SplitFields(line, ElectrodeFields + 1);
         if (fields.size() != ElectrodeFields) {
             continue;
         }
         const TLineOutcome outcome = StoreElectrodeLine(sequence, fields, problem);
         if (outcome == TLineOutcome::NotANumber) {
-            return Failure(count, LineLabel(index) + problem);
+            return Failure(count, LineLabel(lines.Index()) + problem);
         }
         if (outcome == TLineOutcome::Stored) {
             ++count;
@@ -140,11 +187,20 @@ bool HasSqxExtension(const std::string& fileName) {
     return extension == "SQX";
 }
 
-// Loads the file up to its end or its first NUL byte (which ends the text); answers 0 or the errno.
+// Loads the file up to its end or its first NUL byte (which ends the text); answers 0, the errno, or
+// EFBIG for a file larger than LargestFileBytes.
 int LoadText(const std::string& fileName, std::string& text) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return errno;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        if (static_cast<uintmax_t>(status.st_size) > LargestFileBytes) {
+            ::close(fd);
+            return EFBIG;
+        }
+        text.reserve(static_cast<size_t>(status.st_size));
     }
     std::array<char, 65536> chunk{};
     int error = 0;
@@ -158,6 +214,10 @@ int LoadText(const std::string& fileName, std::string& text) {
             break;
         }
         const std::string_view read(chunk.data(), static_cast<size_t>(count));
+        if (text.size() + read.size() > LargestFileBytes) {
+            error = EFBIG;
+            break;
+        }
         text += read;
         if (Contains(read, '\0')) {
             break;
@@ -176,7 +236,11 @@ std::optional<TReadResult> LoadSequenceText(const std::string& fileName, std::st
     if (HasSqxExtension(fileName)) {
         return TReadResult{0, false, "files with the extension SQX are not read"};
     }
-    if (const int error = LoadText(fileName, text); error != 0) {
+    const int error = LoadText(fileName, text);
+    if (error == EFBIG) {
+        return Failure(0, "the file is larger than 64 MB; sequence files are far smaller");
+    }
+    if (error != 0) {
         return Failure(0, "cannot read the file: " + std::system_category().message(error));
     }
     return std::nullopt;

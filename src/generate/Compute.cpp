@@ -1,5 +1,6 @@
 #include "generate/Compute.h"
 
+#include "model/GridCheck.h"
 #include "optimise/Injections.h"
 
 #include <memory>
@@ -42,6 +43,11 @@ int32_t GenerateQuadripoles(TSequence& sequence, bool borehole, TLookupMethod me
     TWorkQuadripole work{};
     sequence.QuadCount = 0;
     sequence.Quadripoles.fill(TQuadripole{0, 0, 0, 0});
+    // A grid of more nodes on an axis than a grid may have is not generated over: inferred from a
+    // crafted file it can run to thousands of millions.
+    if (sequence.XGridSize > MaxGridNodes || sequence.YZGridSize > MaxGridNodes) {
+        return 0;
+    }
 
     const TArrayEntry* entry = borehole ? CatalogueEntry(BoreholeArrays, sequence.BoreholeArrayType)
                                         : CatalogueEntry(SurfaceArrays, sequence.ArrayType);

@@ -21,6 +21,7 @@ extern const std::array<TArrayEntry, 2> BoreholeArrays;
 enum class TLookupMethod { Indexed, Scan };
 
 // Fills the quadripole table for the selected array type and answers the injection count of the
-// generated order; 0 without counting when the surface index is outside the catalogue.
+// generated order; 0 without counting when the surface index is outside the catalogue, and with an
+// empty table when an axis of the grid has more than MaxGridNodes nodes.
 int32_t GenerateQuadripoles(TSequence& sequence, bool borehole,
                             TLookupMethod method = TLookupMethod::Indexed);

@@ -65,8 +65,9 @@ bool OnRowOfB(TGenerationRun& run) {
 }
 
 // The quadripoles of the outer spacing: same column (gated by its level 1), same row, then off
-// both lines, columns p grid spacings beyond B for each of its selected levels p. False when the
-// table is full.
+// both lines, columns p grid spacings beyond B for each of its selected levels p. A stage runs only
+// when the grid has more than one node along each axis it moves N on, so that a line whose spacing
+// across it is 0 does not find its own electrodes again. False when the table is full.
 bool CompleteSpacing(TGenerationRun& run, const TSpacing& spacing) {
     TWorkQuadripole& w = run.W;
     const float f = spacing.Factor;
@@ -74,19 +75,22 @@ bool CompleteSpacing(TGenerationRun& run, const TSpacing& spacing) {
     if (w.B == 0) {
         return true;
     }
+    const bool severalColumns = run.Doc.XGridSize > 1;
+    const bool severalRows = run.Doc.YZGridSize > 1;
     const auto eachColumn = [&](auto stage) {
         return ForEachSelectedLevel(spacing, false, [&](int32_t p) {
             w.XN = Stored(LevelOffset(p, w.AX, f) + w.XB);
             return stage(run);
         });
     };
-    if (IsLevelSelected(spacing, 1)) {
+    if (severalRows && IsLevelSelected(spacing, 1)) {
         w.XN = w.XB;
         if (!RowsBeyondB(run)) {
             return false;
         }
     }
-    return eachColumn(OnRowOfB) && eachColumn(RowsBeyondB);
+    return (!severalColumns || eachColumn(OnRowOfB)) &&
+           (!severalColumns || !severalRows || eachColumn(RowsBeyondB));
 }
 
 } // namespace

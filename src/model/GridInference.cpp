@@ -34,24 +34,48 @@ bool IsDefined(const TCable& cable, int32_t slot) {
     return cable.Electrodes[slot].Number != 0;
 }
 
-// Visits the coordinate of the defined slots 1 to 1999 in ascending order, stopping once NbNodes of
-// them have been met.
-template <typename Visit> void ForEachCountedCoordinate(const TCable& cable, TGridAxis axis, Visit visit) {
-    const auto coordinate = FieldsOf(axis).Coordinate;
+// Visits the defined slots 1 to 1999 in ascending order, stopping once NbNodes of them have been met.
+template <typename Visit> void ForEachCountedSlot(const TCable& cable, Visit visit) {
     int32_t met = 0;
     for (int32_t slot = 1; slot <= LastScannedSlot && met < cable.NbNodes; ++slot) {
         if (IsDefined(cable, slot)) {
-            visit(cable.Electrodes[slot].*coordinate);
+            visit(slot);
             ++met;
         }
     }
 }
 
-// The smallest distance above CoordinateTolerance between each electrode and the next NbNodes - 1
-// defined electrodes after it; InitialSmallest when there is none.
-float SmallestDistance(const TCable& cable, TGridAxis axis) {
+// Visits the coordinate of the counted slots in ascending order.
+template <typename Visit> void ForEachCountedCoordinate(const TCable& cable, TGridAxis axis, Visit visit) {
     const auto coordinate = FieldsOf(axis).Coordinate;
-    float smallest = InitialSmallest;
+    ForEachCountedSlot(cable, [&](int32_t slot) { visit(cable.Electrodes[slot].*coordinate); });
+}
+
+// The smallest coordinate of the counted electrodes; 0.0 without electrodes or above NoResult.
+float SmallestCoordinate(const TCable& cable, TGridAxis axis) {
+    float smallest = 0.0F;
+    if (cable.NbNodes != 0) {
+        smallest = InitialSmallest;
+        ForEachCountedCoordinate(cable, axis, [&](float c) {
+            if (c < smallest) {
+                smallest = c;
+            }
+        });
+    }
+    return smallest > NoResult ? 0.0F : smallest;
+}
+
+// The smallest distance above CoordinateTolerance between each electrode and the next NbNodes - 1
+// defined electrodes after it (InitialSmallest when there is none), and the first pair found at it.
+struct TClosestPair {
+    float Distance = InitialSmallest;
+    int32_t First = 0;
+    int32_t Second = 0;
+};
+
+TClosestPair SmallestDistance(const TCable& cable, TGridAxis axis) {
+    const auto coordinate = FieldsOf(axis).Coordinate;
+    TClosestPair closest;
     for (int32_t i = 1; i <= LastScannedSlot; ++i) {
         if (!IsDefined(cable, i)) {
             continue;
@@ -61,8 +85,8 @@ float SmallestDistance(const TCable& cable, TGridAxis axis) {
         for (int32_t j = i + 1; j <= LastScannedSlot; ++j) {
             if (IsDefined(cable, j)) {
                 const auto d = static_cast<float>(std::fabs(cable.Electrodes[j].*coordinate - ci));
-                if (d > CoordinateTolerance && d < smallest) {
-                    smallest = d;
+                if (d > CoordinateTolerance && d < closest.Distance) {
+                    closest = {d, i, j};
                 }
                 ++compared;
             }
@@ -71,7 +95,7 @@ float SmallestDistance(const TCable& cable, TGridAxis axis) {
             }
         }
     }
-    return smallest;
+    return closest;
 }
 
 // The fraction of a step rounded to tenths: 0.0, 0.1, ... 1.0.
@@ -80,13 +104,17 @@ float RoundedFraction(float fraction) {
     return static_cast<float>(static_cast<long double>((hundredths + 5) / 10) * Tenth);
 }
 
-// Shrinks the step by the rounded fraction at which each electrode lies between two nodes of it.
-float RefineSpacing(const TCable& cable, TGridAxis axis, float step, float offset) {
-    ForEachCountedCoordinate(cable, axis, [&](float c) {
+// Shrinks the step by the rounded fraction at which each electrode lies between two nodes of it;
+// tells shrunk the number of each electrode that did.
+template <typename Shrunk>
+float RefineSpacing(const TCable& cable, TGridAxis axis, float step, float offset, Shrunk shrunk) {
+    ForEachCountedSlot(cable, [&](int32_t slot) {
+        const float c = cable.Electrodes[slot].*FieldsOf(axis).Coordinate;
         const long double steps = (static_cast<long double>(c) - offset) / step;
         const auto fraction = RoundedFraction(static_cast<float>(std::fmod(steps, 1.0L)));
         if (fraction > CoordinateTolerance && fraction < 1.0F) {
             step = static_cast<float>(static_cast<long double>(fraction) * step);
+            shrunk(slot);
         }
     });
     return step;
@@ -132,10 +160,10 @@ void InferGridZ(TCable& cable) {
 float InferSpacing(TCable& cable, TGridAxis axis) {
     float spacing = 1.0F;
     if (cable.NbNodes != 0) {
-        spacing = SmallestDistance(cable, axis);
+        spacing = SmallestDistance(cable, axis).Distance;
         const float offset = MinimumCoordinate(cable, axis);
         if (spacing < NoResult) {
-            spacing = RefineSpacing(cable, axis, spacing, offset);
+            spacing = RefineSpacing(cable, axis, spacing, offset, [](int32_t) {});
         }
     }
     if (spacing > NoResult) {
@@ -146,18 +174,7 @@ float InferSpacing(TCable& cable, TGridAxis axis) {
 }
 
 float MinimumCoordinate(TCable& cable, TGridAxis axis) {
-    float smallest = 0.0F;
-    if (cable.NbNodes != 0) {
-        smallest = InitialSmallest;
-        ForEachCountedCoordinate(cable, axis, [&](float c) {
-            if (c < smallest) {
-                smallest = c;
-            }
-        });
-    }
-    if (smallest > NoResult) {
-        smallest = 0.0F;
-    }
+    const float smallest = SmallestCoordinate(cable, axis);
     cable.*FieldsOf(axis).Offset = smallest;
     return smallest;
 }
@@ -176,4 +193,18 @@ float MaximumCoordinate(const TCable& cable, TGridAxis axis) {
         largest = 0.0F;
     }
     return largest;
+}
+
+TSpacingCause ExplainSpacing(const TCable& cable, TGridAxis axis) {
+    TSpacingCause cause;
+    const TClosestPair closest = SmallestDistance(cable, axis);
+    if (cable.NbNodes == 0 || !(closest.Distance < NoResult)) {
+        return cause;
+    }
+    cause.First = closest.First;
+    cause.Second = closest.Second;
+    cause.Distance = closest.Distance;
+    RefineSpacing(cable, axis, closest.Distance, SmallestCoordinate(cable, axis),
+                  [&](int32_t slot) { cause.BetweenNodes.push_back(slot); });
+    return cause;
 }

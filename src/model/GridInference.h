@@ -2,6 +2,9 @@
 
 #include "model/Tcable.h"
 
+#include <cstdint>
+#include <vector>
+
 // The axis whose grid is inferred: X writes the X grid fields, Y and Z both write the YZ grid fields.
 enum class TGridAxis { X, Y, Z };
 
@@ -19,3 +22,14 @@ float InferSpacing(TCable& cable, TGridAxis axis);
 float MinimumCoordinate(TCable& cable, TGridAxis axis);
 // The largest coordinate of the electrodes; writes nothing.
 float MaximumCoordinate(const TCable& cable, TGridAxis axis);
+
+// Why InferSpacing finds the spacing it does on an axis: the first two electrodes found at the smallest
+// distance, and the electrodes that lie between the nodes of that step and so shrink it, in the order
+// they do. Numbers are 0 when no two electrodes stand more than CoordinateTolerance apart.
+struct TSpacingCause {
+    int32_t First = 0;
+    int32_t Second = 0;
+    float Distance = 0.0F;
+    std::vector<int32_t> BetweenNodes;
+};
+TSpacingCause ExplainSpacing(const TCable& cable, TGridAxis axis);

@@ -1,10 +1,12 @@
 #include "ui/Main.h"
 
+#include "model/GridCheck.h"
 #include "model/GridInference.h"
 #include "ui/ElectrodeGridEditor.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/platform/MessageBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,6 +77,14 @@ void TMainFrm::Next1BtnClick() {
         InferGridY(*Document);
     }
     ShowGridFields();
+    // A grid that cannot be built from the electrodes is not offered: the operator sets it.
+    if (const std::string problem = GridProblem(*Document, borehole); !problem.empty()) {
+        TMessageBox::Show(this, "The grid cannot be taken from the electrodes: " +
+                                    QString::fromStdString(problem) + ". Set the grid spacings and sizes.");
+        for (QLineEdit* edit : {XGridSpacingLblx, YZGridSpacingLblx, LineGridXTxt, LineGridYZTxt}) {
+            edit->clear();
+        }
+    }
 }
 
 void TMainFrm::ShowGridFields() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,7 +160,27 @@ TEST(CliRunTest, SeparatorAndSectionsOfTheFile) {
     const TRun run = RunInProcess({"--line", "2", "--x-spacing", "1.5", "--output", output, "--separator",
                                    "comma", "--sections", "electrodes"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(ReadBytes(output), "#,X,Y,Z\r\n1,0.00,0.00,0.00\r\n2,1.00,0.00,0.00\r\n");
+    EXPECT_EQ(ReadBytes(output), "#,X,Y,Z\r\n1,0.00,0.00,0.00\r\n2,1.50,0.00,0.00\r\n");
+}
+
+TEST(CliRunTest, PlacedElectrodesStandOnTheNodesOfTheGridOptions) {
+    const TTempFolder folder;
+    const std::string output = folder.File("grid.txt");
+    const TRun run =
+        RunInProcess({"--grid", "2", "2", "--x-spacing", "5", "--x-offset", "10", "--yz-spacing", "2.5",
+                      "--yz-offset", "-1", "--x-size", "3", "--output", output, "--json"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const std::string file = ReadBytes(output);
+    EXPECT_EQ(file.substr(0, file.find("#\tA")),
+              "#\tX\tY\tZ\r\n1\t10.00\t-1.00\t0.00\r\n2\t15.00\t-1.00\t0.00\r\n"
+              "3\t10.00\t1.50\t0.00\r\n4\t15.00\t1.50\t0.00\r\n");
+    EXPECT_EQ(nlohmann::json::parse(run.Out)["grid"]["x_size"], 3);
+    const TRun spaced = RunInProcess({"--grid", "4", "16", "--x-spacing", "5", "--levels", "1-3", "--json"});
+    ASSERT_EQ(spaced.Exit, 0) << spaced.Err;
+    EXPECT_EQ(
+        nlohmann::json::parse(spaced.Out)["original"]["quadripoles"],
+        nlohmann::json::parse(
+            RunInProcess({"--grid", "4", "16", "--levels", "1-3", "--json"}).Out)["original"]["quadripoles"]);
 }
 
 TEST_P(BadInputTest, ExitsWithTwoOneLineAndNothingWritten) {
@@ -192,7 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "varanel-cli: --injection-time: \"600.5\""},
         TBadInputCase{{"--electrodes", "/nonexistent/line.txt"},
                       "varanel-cli: --electrodes: no electrodes in \"/nonexistent/line.txt\" (no such file)"},
-        TBadInputCase{{"--electrodes", "/"}, "varanel-cli: --electrodes: Coordinate file error in \"/\""}),
+        TBadInputCase{{"--electrodes", "/"}, "varanel-cli: --electrodes: Coordinate file error in \"/\""},
+        TBadInputCase{{"--line", "10", "--x-spacing", "0"},
+                      "varanel-cli: the X grid spacing 0 is accepted only on an axis of one node, not 10"},
+        TBadInputCase{{"--electrodes", Fixtures + "/line10.txt", "--x-spacing", "0", "--x-size", "2000"},
+                      "varanel-cli: the X grid spacing 0 is accepted only on an axis of one node, not 2000"},
+        TBadInputCase{{"--grid", "3", "3", "--yz-spacing", "-1"},
+                      "varanel-cli: the Y grid spacing -1 is not accepted: give 0 or a finite number"},
+        TBadInputCase{{"--grid", "3", "3", "--borehole", "--yz-spacing", "1e-40"},
+                      "varanel-cli: the Z grid spacing 9.99995e-41 is not accepted"},
+        TBadInputCase{{"--electrodes", Fixtures + "/tinyspacing.txt"},
+                      "varanel-cli: the X grid has 1999999873 nodes, more than 2000: electrodes 1 and 2 "
+                      "stand 0.002 apart"},
+        TBadInputCase{{"--line", "10", "--x-size", "5"},
+                      "varanel-cli: --x-size: 5 is fewer than the 10 columns of the placed electrodes"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CliRunTest, WriteFailureExitsWithOneAndTheReason) {
@@ -206,6 +240,12 @@ TEST(CliRunTest, WriteFailureExitsWithOneAndTheReason) {
     const TRun blocked = RunInProcess({"--line", "10", "--output", underAFile});
     EXPECT_EQ(blocked.Exit, 1);
     EXPECT_EQ(blocked.Err, "varanel-cli: --output: Cannot create \"" + underAFile + "\": Not a directory\n");
+    const std::string readOnly = folder.Write("read-only.txt", "kept");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const TRun refused = RunInProcess({"--line", "10", "--output", readOnly});
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Err, "varanel-cli: --output: Cannot write \"" + readOnly + "\": Permission denied\n");
+    EXPECT_EQ(ReadBytes(readOnly), "kept");
 }
 
 TEST(CliRunTest, ProgramSeparatesResultsErrorsAndExitStatus) {

@@ -89,10 +89,12 @@ class TMainFileTest : public QObject {
     void openReadsElectrodesAndReturnsToStep1();
     void openCancelledStillReturnsToStep1();
     void openWithoutElectrodeHeaderIsReported();
+    void openedGridTooLargeIsLeftToTheOperator();
     void saveWithBothBoxesClearedCreatesEmptyFile();
     void saveCompletesExtensionAndRemembersFolder();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
+    void saveOverReadOnlyFileIsRefused();
     void saveAfterOpenKeepsElectrodesRead_data();
     void saveAfterOpenKeepsElectrodesRead();
     void commitOfGridBuiltEarlierMovesNoElectrode_data();
@@ -154,6 +156,31 @@ void TMainFileTest::openWithoutElectrodeHeaderIsReported() {
     QCOMPARE(fixture.Document().NbNodes, 0);
 }
 
+// Electrodes 0.002 apart and 2 km away would make a grid of two thousand million columns.
+void TMainFileTest::openedGridTooLargeIsLeftToTheOperator() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("tiny.txt");
+    WriteFile(fileName,
+              "#\tX\tY\tZ\r\n1\t0.00\t0.00\t0.00\r\n2\t0.002\t0.00\t0.00\r\n3\t2000000\t0.00\t0.00\r\n");
+    TMainWindowFixture fixture;
+    TFileDialog::SetNextFileName(fileName);
+    Trigger(fixture, "Open1");
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+
+    fixture.Click("Next1Btn");
+
+    QCOMPARE(TMessageBox::ShownTexts().size(), 1);
+    QVERIFY2(
+        TMessageBox::LastText().startsWith("The grid cannot be taken from the electrodes: the X grid has "
+                                           "1999999873 nodes, more than 2000: electrodes 1 and 2 stand "
+                                           "0.002 apart"),
+        qPrintable(TMessageBox::LastText()));
+    for (const char* edit : {"XGridSpacingLblx", "YZGridSpacingLblx", "LineGridXTxt", "LineGridYZTxt"}) {
+        QCOMPARE(fixture.Text(edit), "");
+    }
+    QCOMPARE(fixture.Document().NbNodes, 3);
+}
+
 void TMainFileTest::saveWithBothBoxesClearedCreatesEmptyFile() {
     const QTemporaryDir folder;
     const QString fileName = folder.filePath("empty.txt");
@@ -210,6 +237,24 @@ void TMainFileTest::saveFailureIsReported() {
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().startsWith("Cannot create \"" + fileName + "\": "), qPrintable(shown.first()));
     QVERIFY(!QFileInfo::exists(fileName));
+}
+
+void TMainFileTest::saveOverReadOnlyFileIsRefused() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("kept.txt");
+    WriteFile(fileName, "kept");
+    QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 5);
+    TFileDialog::SetNextFileName(fileName);
+    AcceptSaveOptions();
+
+    fixture.Click("BitBtn1");
+
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{"Cannot write \"" + fileName + "\": Permission denied"});
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "kept");
 }
 
 void TMainFileTest::saveAfterOpenKeepsElectrodesRead_data() {

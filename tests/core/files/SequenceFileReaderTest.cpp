@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <sys/resource.h>
 
 using namespace std::string_literals;
 
@@ -24,6 +28,17 @@ void PrintTo(const TReadCase& c, std::ostream* out) {
 class ReadSequenceTextTest : public ::testing::TestWithParam<TReadCase> {};
 
 class ReadBackTest : public ::testing::TestWithParam<char> {};
+
+// Reads the file in a child process and exits with 0 when the child's peak memory stayed below the
+// given multiple of the file's size.
+void ReadAndExitOnPeakMemory(const std::string& fileName, uintmax_t multiple) {
+    auto sequence = std::make_unique<TSequence>();
+    ReadSequenceFile(*sequence, fileName);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto peakBytes = static_cast<uintmax_t>(usage.ru_maxrss) * 1024U;
+    std::exit(peakBytes < multiple * std::filesystem::file_size(fileName) ? 0 : 1);
+}
 
 } // namespace
 
@@ -119,6 +134,23 @@ TEST(ReadSequenceTextTest, ErrorKeepsWhatWasStoredAndSaysWhere) {
     EXPECT_EQ(sequence->Electrodes[4].Number, 0);
 }
 
+TEST(ReadSequenceTextTest, MessagesQuoteTheStartOfALongField) {
+    auto sequence = std::make_unique<TSequence>();
+    const TReadResult result =
+        ReadSequenceText(*sequence, "#,X,Y,Z\r\n1," + std::string(39, 'a') + "bcdef,0,0\r\n2,1,0,0\r\n");
+    EXPECT_EQ(result.Detail, "line 2: \"" + std::string(39, 'a') + "b...\" is not a number");
+}
+
+TEST(ReadSequenceTextTest, Utf16TextIsNamed) {
+    for (const std::string& text :
+         {"\xFF\xFE#\0,\0X\0"s, "\xFE\xFF\0#\0,\0X"s, "#\0,\0X\0,\0Y\0"s, "\0#\0,\0X"s}) {
+        auto sequence = std::make_unique<TSequence>();
+        const TReadResult result = ReadSequenceText(*sequence, text);
+        EXPECT_TRUE(result.CoordinateFileError);
+        EXPECT_EQ(result.Detail, "UTF-16 text is not supported: save it as UTF-8 or ASCII");
+    }
+}
+
 TEST_P(ReadBackTest, WrittenFilesReadBackToTheHundredth) {
     auto written = MakeGridSurvey(3, 2, 1.25F, 0.333F);
     written->Electrodes[4].Z = -1.005F;
@@ -183,4 +215,32 @@ TEST(ReadSequenceFileTest, StopsReadingAtTheFirstNulByte) {
     const TReadResult result = ReadSequenceFile(*sequence, "/dev/zero");
     EXPECT_TRUE(result.CoordinateFileError);
     EXPECT_EQ(result.Count, 0);
+}
+
+TEST(ReadSequenceFileTest, FilesAbove64MegabytesAreRefused) {
+    const TTempFolder folder;
+    const std::string fileName = folder.Write("huge.txt", "#,X,Y,Z\r\n1,0,0,0\r\n");
+    std::filesystem::resize_file(fileName, 64U * 1024U * 1024U + 1U);
+    auto sequence = std::make_unique<TSequence>();
+    const TReadResult result = ReadSequenceFile(*sequence, fileName);
+    EXPECT_TRUE(result.CoordinateFileError);
+    EXPECT_EQ(result.Count, 0);
+    EXPECT_EQ(result.Detail, "the file is larger than 64 MB; sequence files are far smaller");
+}
+
+TEST(ReadSequenceFileTest, MemoryStaysWithinASmallMultipleOfTheFileSize) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory and quarantine outweigh the reader's own";
+#endif
+    constexpr size_t Bytes = 32U * 1024U * 1024U;
+    const TTempFolder folder;
+    const std::string emptyLines = folder.Write("empty-lines.txt", "#,X,Y,Z\n" + std::string(Bytes, '\n'));
+    std::string fields = "#,X,Y,Z\n";
+    while (fields.size() < Bytes) {
+        fields += "1,";
+    }
+    const std::string oneLine = folder.Write("one-line.txt", fields);
+    fields = std::string();
+    EXPECT_EXIT(ReadAndExitOnPeakMemory(emptyLines, 4), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ReadAndExitOnPeakMemory(oneLine, 4), ::testing::ExitedWithCode(0), "");
 }

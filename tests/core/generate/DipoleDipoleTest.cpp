@@ -130,3 +130,14 @@ TEST(DriverTest, ArrayIndexOutsideTheCatalogue) {
     EXPECT_EQ(GenerateQuadripoles(*survey, true), 0);
     EXPECT_EQ(survey->MaxChannelUsed, 1);
 }
+
+// An inferred grid can run to thousands of millions of columns, visited for minutes.
+TEST(DipoleDipoleTest, GridOfMoreThan2000NodesOnAnAxisGivesNothing) {
+    for (const auto& [columns, rows] : {std::pair{2001, 1}, std::pair{10, 2001}}) {
+        auto survey = MakeGridSurvey(10, 1);
+        survey->XGridSize = columns;
+        survey->YZGridSize = rows;
+        EXPECT_EQ(GenerateQuadripoles(*survey, false), 0) << columns << " x " << rows;
+        EXPECT_EQ(survey->QuadCount, 0) << columns << " x " << rows;
+    }
+}
