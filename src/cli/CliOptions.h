@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/PictureOptions.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
 
@@ -41,6 +42,12 @@ struct TCliRequest {
     char Separator = '\t';
     int Sections = SaveCoordinates | SaveQuadripoles;
     bool Json = false;
+    // The picture of the computed sequence: its file (.svg or .png), colours and |K| limit.
+    std::optional<std::string> PictureFile;
+    TColourBy PictureColour = TColourBy::Injection;
+    std::optional<double> KLimit;
+    // The JSON gains each quadripole's plotting point, injection number and K.
+    bool Points = false;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -1,5 +1,7 @@
 #include "cli/CliReport.h"
 
+#include "cli/CliPoints.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -45,7 +47,7 @@ std::string FiguresText(const TRunFigures& figures) {
     return text;
 }
 
-std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
+std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, bool points, bool borehole) {
     const TSequenceStatistics& s = figures.Statistics;
     TJson json;
     json["grid"] = {{"x_offset", FloatNumber(sequence.XGridOffset)},
@@ -65,5 +67,8 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
                              {"gain", s.Gain ? TJson(*s.Gain) : TJson(nullptr)}};
     }
     json["channels"] = sequence.NbChannel;
+    if (points) {
+        json["points"] = PointsJson(sequence, borehole);
+    }
     return json.dump() + "\n";
 }

@@ -16,4 +16,6 @@ std::string FiguresText(const TRunFigures& figures);
 
 // One JSON object: the grid, the original and (when optimised) the optimised figures, and the channel
 // count after the run. Floats are written so that they read back to the same float.
-std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures);
+// With `points`, the object also lists each quadripole's plotting point (see PointsJson).
+std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, bool points = false,
+                        bool borehole = false);

@@ -27,7 +27,7 @@ class TUpDown;
 // carries the File and Help menus. Its member definitions are split by concern: Main.cpp start-up,
 // close and menus; MainLayout.cpp and MainQuadripolePanel.cpp the controls; MainWizard.cpp the
 // set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
-// MainFile.cpp the File menu.
+// MainFile.cpp the File menu; MainPicture.cpp the Picture button.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:
@@ -82,6 +82,7 @@ class TMainFrm : public QMainWindow {
     void ChannelEdnUpDownChanging();
     void ComputeBtnClick();
     void ViewBtnClick();
+    void PictureBtnClick();
     // File menu.
     void Open1Click();
     void Saveas1Click();
@@ -219,6 +220,8 @@ class TMainFrm : public QMainWindow {
     TUpDown* ChannelEdnUpDown = nullptr;
     QPushButton* ComputeBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
+    // Opens the picture window; enabled once a sequence is computed.
+    QPushButton* PictureBtn = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QFrame* QuadripolePanel2 = nullptr;
     QPushButton* Previous4Btn = nullptr;

@@ -49,6 +49,7 @@ void TMainFrm::ConnectArrayHandlers() {
     connect(ChannelEdnUpDown, &TUpDown::Changing, this, &TMainFrm::ChannelEdnUpDownChanging);
     connect(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
     connect(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
+    connect(PictureBtn, &QPushButton::clicked, this, &TMainFrm::PictureBtnClick);
 }
 
 // Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
@@ -162,6 +163,7 @@ void TMainFrm::ComputeBtnClick() {
         const TWaitCursor busy;
         statisticsDialog.SetStatistics(ComputeSequence(*Document, BoreholeRb->isChecked()));
     }
+    PictureBtn->setEnabled(true);
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

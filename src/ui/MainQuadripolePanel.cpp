@@ -91,6 +91,8 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", QStyle::SP_MediaPlay);
     ViewBtn = MakeCommandButton("ViewBtn", "View", QStyle::SP_FileDialogContentsView);
     BitBtn1 = MakeCommandButton("BitBtn1", "Save as", QStyle::SP_DialogSaveButton);
+    PictureBtn = MakeCommandButton("PictureBtn", "Picture", QStyle::SP_FileDialogInfoView);
+    PictureBtn->setEnabled(false);
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;
@@ -103,7 +105,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     layout->addSpacing(6);
     for (QWidget* control :
          std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
-                                         BuildMultiChannelGb(), ComputeBtn, ViewBtn, BitBtn1}) {
+                                         BuildMultiChannelGb(), ComputeBtn, ViewBtn, PictureBtn, BitBtn1}) {
         layout->addWidget(control);
     }
     layout->addStretch();
