@@ -16,24 +16,22 @@
 
 namespace {
 
-// Dipole-dipole on a 45 x 44 grid, every level of spacings of factor 1, 2 and 3: the generator
-// stops at 16000 quadripoles.
-std::unique_ptr<TSequence> FullGrid() {
-    auto survey = MakeGridSurvey(45, 44);
-    for (size_t k = 0; k < SpacingCount; ++k) {
-        survey->Spacings[k].Factor = static_cast<float>(k + 1);
-        SetFirstLevels(survey->Spacings[k], LevelCount);
-    }
+// Dipole-dipole on an nx by ny grid with the first `levels` levels of the first spacing.
+std::unique_ptr<TSequence> Generated(int nx, int ny, int levels) {
+    auto survey = MakeGridSurvey(nx, ny);
+    SetFirstLevels(survey->Spacings[0], levels);
     GenerateQuadripoles(*survey, false);
     return survey;
 }
 
-// Dipole-dipole on a line of 1999 electrodes, levels 1 to 8: 15956 quadripoles on one pseudosection.
+// Every level on a 45 x 44 grid: the generator stops at 16000 quadripoles.
+std::unique_ptr<TSequence> FullGrid() {
+    return Generated(45, 44, LevelCount);
+}
+
+// Levels 1 to 8 on a line of 1999 electrodes: 15940 quadripoles on one pseudosection.
 std::unique_ptr<TSequence> LongLine() {
-    auto survey = MakeGridSurvey(LastScannedSlot, 1);
-    SetFirstLevels(survey->Spacings[0], 8);
-    GenerateQuadripoles(*survey, false);
-    return survey;
+    return Generated(LastScannedSlot, 1, 8);
 }
 
 void DrawEveryPoint(benchmark::State& state, const TSequence& survey) {

@@ -35,5 +35,7 @@ QColor ScaleColour(const TColourScale& scale, double value) {
     const bool logarithmic = scale.Kind == TColourScale::TKind::Logarithmic;
     const auto axis = [logarithmic](double v) { return logarithmic ? std::log10(v) : v; };
     const double span = axis(scale.High) - axis(scale.Low);
-    return RampColour(span > 0.0 ? (axis(value) - axis(scale.Low)) / span : 0.5);
+    // 256 steps are as many as the eye tells apart, and keep the number of distinct marks small.
+    const double fraction = span > 0.0 ? (axis(value) - axis(scale.Low)) / span : 0.5;
+    return RampColour(std::round(fraction * 255.0) / 255.0);
 }

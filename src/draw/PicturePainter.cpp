@@ -2,11 +2,14 @@
 
 #include "draw/PictureAxes.h"
 
+#include <QImage>
 #include <QObject>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -34,13 +37,60 @@ void PaintElectrodes(QPainter& painter, const TPictureLayout& layout, const QTra
     }
 }
 
+// Sets the pen and brush of a mark.
+void PrepareMark(QPainter& painter, const TMark& mark) {
+    static const QPen outline(QColor(60, 60, 60), 0.75);
+    static const QPen exceeding(ExceedingColour, 2.5);
+    painter.setPen(mark.Exceeds ? exceeding : outline);
+    painter.setBrush(mark.Fill);
+}
+
+// One drawn mark of each look, to stamp on images instead of drawing every disc again.
+class TMarkStamps {
+  public:
+    explicit TMarkStamps(double pixelRatio) : PixelRatio(pixelRatio) {}
+
+    const QImage& For(const TMark& mark) {
+        const quint64 key = (static_cast<quint64>(mark.Fill.rgba()) << 1U) | (mark.Exceeds ? 1U : 0U);
+        auto found = Stamps.find(key);
+        if (found == Stamps.end()) {
+            found = Stamps.emplace(key, Draw(mark)).first;
+        }
+        return found->second;
+    }
+
+    static constexpr double Half = MarkRadius + 2.0;
+
+  private:
+    QImage Draw(const TMark& mark) const {
+        const int side = static_cast<int>(std::ceil(2.0 * Half * PixelRatio));
+        QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
+        stamp.setDevicePixelRatio(PixelRatio);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        PrepareMark(painter, mark);
+        painter.drawEllipse(QPointF(Half, Half), MarkRadius, MarkRadius);
+        return stamp;
+    }
+
+    double PixelRatio;
+    std::unordered_map<quint64, QImage> Stamps;
+};
+
+// Images get a stamp per mark, which is many times faster; drawings (SVG) one disc per mark.
 void PaintMarks(QPainter& painter, const TPictureLayout& layout, const QTransform& toPage) {
-    const QPen outline(QColor(60, 60, 60), 0.75);
-    const QPen exceeding(ExceedingColour, 2.5);
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        for (const TMark& mark : layout.Marks) {
+            PrepareMark(painter, mark);
+            painter.drawEllipse(toPage.map(mark.At), MarkRadius, MarkRadius);
+        }
+        return;
+    }
+    TMarkStamps stamps(painter.device()->devicePixelRatioF());
+    const QPointF half(TMarkStamps::Half, TMarkStamps::Half);
     for (const TMark& mark : layout.Marks) {
-        painter.setPen(mark.Exceeds ? exceeding : outline);
-        painter.setBrush(mark.Fill);
-        painter.drawEllipse(toPage.map(mark.At), MarkRadius, MarkRadius);
+        painter.drawImage(toPage.map(mark.At) - half, stamps.For(mark));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "draw/PictureLayout.h"
+#include "SurveyFixtures.h"
 #include "UiTestMain.h"
 #include "draw/PicturePainter.h"
 #include "draw/PointText.h"
@@ -14,18 +15,10 @@ namespace {
 
 // Electrodes on an nx by ny grid, 1 m apart and numbered row by row, with dipole-dipole levels 1
 // to 4 computed.
-std::unique_ptr<TSequence> ComputedGrid(int nx, int ny, int32_t array = 2) {
-    auto survey = std::make_unique<TSequence>();
-    survey->XGridSize = nx;
-    survey->YZGridSize = ny;
-    for (int row = 0; row < ny; ++row) {
-        for (int column = 0; column < nx; ++column) {
-            TElectrode& e = survey->Electrodes[static_cast<size_t>(row * nx + column + 1)];
-            e = {static_cast<float>(column), static_cast<float>(row), 0.0F, row * nx + column + 1};
-            ++survey->NbNodes;
-        }
-    }
-    survey->ArrayType = array;
+std::unique_ptr<TSequence> ComputedGrid(int nx, int ny) {
+    constexpr int32_t dipoleDipole = 2;
+    auto survey = MakeGridSurvey(nx, ny);
+    survey->ArrayType = dipoleDipole;
     SetFirstLevels(survey->Spacings[0], 4);
     ComputeSequence(*survey, false);
     return survey;
