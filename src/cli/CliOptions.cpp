@@ -56,7 +56,8 @@ void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_option("--picture", texts.Picture,
                    "Draw the computed sequence's plotting points into a PNG or SVG file (no display needed)")
         ->type_name("FILE.svg|FILE.png");
-    app.add_option("--colour", texts.Colour, "Colour of the picture's points (default injection)")
+    app.add_option("--colour", texts.Colour,
+                   "Colour of the picture's points (default depth in plan views, else injection)")
         ->type_name("injection|k|level|depth");
     app.add_option("--k-limit", texts.KLimit, "Ring the picture's points whose |K| exceeds this value")
         ->type_name("VALUE");

@@ -44,7 +44,8 @@ struct TCliRequest {
     bool Json = false;
     // The picture of the computed sequence: its file (.svg or .png), colours and |K| limit.
     std::optional<std::string> PictureFile;
-    TColourBy PictureColour = TColourBy::Injection;
+    // None takes the view's own: pseudo-depth for plan views, injection for sections.
+    std::optional<TColourBy> PictureColour;
     std::optional<double> KLimit;
     // The JSON gains each quadripole's plotting point, injection number and K.
     bool Points = false;

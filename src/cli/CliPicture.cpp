@@ -36,8 +36,8 @@ std::unique_ptr<QGuiApplication> DrawingApplication() {
 
 std::string WriteCliPicture(const TSequence& sequence, const TCliRequest& request) {
     const auto application = DrawingApplication();
-    const TPictureOptions options{DefaultView(sequence, request.Borehole), request.PictureColour,
-                                  request.KLimit};
+    const TPictureView view = DefaultView(sequence, request.Borehole);
+    const TPictureOptions options{view, request.PictureColour.value_or(DefaultColour(view)), request.KLimit};
     const TPictureLayout layout = LayoutPicture(sequence, PlotPoints(sequence, request.Borehole), options);
     return WritePicture(QString::fromStdString(*request.PictureFile), layout).toStdString();
 }

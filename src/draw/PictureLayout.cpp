@@ -211,6 +211,10 @@ TPictureView DefaultView(const TSequence& sequence, bool borehole) {
     return {line ? TViewKind::Pseudosection : TViewKind::Plan, std::nullopt};
 }
 
+TColourBy DefaultColour(const TPictureView& view) {
+    return view.Kind == TViewKind::Plan ? TColourBy::Depth : TColourBy::Injection;
+}
+
 std::vector<TGridLine> GridLines(const TSequence& sequence) {
     const auto electrodes = DefinedElectrodes(sequence);
     std::vector<TGridLine> lines;

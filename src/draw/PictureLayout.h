@@ -47,6 +47,9 @@ struct TPictureLayout {
 // the plan view of a surface grid.
 TPictureView DefaultView(const TSequence& sequence, bool borehole);
 
+// The colours a view opens with: pseudo-depth for plan views, injection for sections.
+TColourBy DefaultColour(const TPictureView& view);
+
 // The rows (by ascending Y), then the columns (by ascending X) of the defined surface electrodes.
 std::vector<TGridLine> GridLines(const TSequence& sequence);
 

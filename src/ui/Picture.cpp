@@ -94,6 +94,7 @@ TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* pare
     UndrawnLbl->setText(
         undrawn == 0 ? QString() : tr("%1 quadripoles have no pseudo-depth and are not drawn.").arg(undrawn));
     FillViewList();
+    ColourList->setCurrentIndex(static_cast<int>(DefaultColour(Views.front())));
     connect(ViewList, &QComboBox::currentIndexChanged, this, &TPictureFrm::ViewListChange);
     connect(ColourList, &QComboBox::currentIndexChanged, this, &TPictureFrm::ColourListChange);
     connect(KLimitEdit, &QLineEdit::textChanged, this, &TPictureFrm::KLimitEditChange);
