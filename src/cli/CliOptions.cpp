@@ -9,6 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -45,9 +47,26 @@ struct TOptionTexts {
     std::string Separator;
     std::string Sections;
     bool Json = false;
+    std::string Picture;
+    std::string Colour;
+    std::string KLimit;
+    bool Points = false;
     bool Version = false;
     TOptimiserOptionTexts Optimisation;
 };
+
+void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
+    app.add_option("--picture", texts.Picture,
+                   "Draw the computed sequence's plotting points into a PNG or SVG file (no display needed)")
+        ->type_name("FILE.svg|FILE.png");
+    app.add_option("--colour", texts.Colour,
+                   "Colour of the picture's points (default depth in plan views, else injection)")
+        ->type_name("injection|k|level|depth");
+    app.add_option("--k-limit", texts.KLimit, "Ring the picture's points whose |K| exceeds this value")
+        ->type_name("VALUE");
+    app.add_flag("--points", texts.Points,
+                 "With --json: list each quadripole's plotting point, injection number and K");
+}
 
 void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_option("--electrodes", texts.Electrodes, "Read the electrode section of a sequence file")
@@ -88,6 +107,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_option("--sections", texts.Sections, "Sections of the file (default both)")
         ->type_name("both|electrodes|quadripoles");
     app.add_flag("--json", texts.Json, "Print the figures as one JSON object");
+    DeclarePictureOptions(app, texts);
     app.add_flag("--version", texts.Version, "Print the version");
     DeclareOptimiserOptions(app, texts.Optimisation);
 }
@@ -241,6 +261,41 @@ void ReadOptimisation(TRequestReader& reader, const TOptimiserOptionTexts& texts
                 "a number of seconds from 0.1 to 600, as in 4 or 2.5", request.InjectionTime);
 }
 
+std::optional<std::string> ParsePictureFile(const std::string& text) {
+    const auto dot = text.find_last_of('.');
+    std::string suffix = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return suffix == "svg" || suffix == "png" ? std::optional(text) : std::nullopt;
+}
+
+std::optional<TColourBy> ParseColour(const std::string& text) {
+    return Choose<TColourBy>(text, {{"injection", TColourBy::Injection},
+                                    {"k", TColourBy::GeometricFactor},
+                                    {"level", TColourBy::Level},
+                                    {"depth", TColourBy::Depth}});
+}
+
+std::optional<double> ParsePositiveReal(const std::string& text) {
+    const auto value = ParseDecimalReal(text);
+    return value && *value > 0.0F ? std::optional<double>(*value) : std::nullopt;
+}
+
+void ReadPicture(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
+    reader.Read("--picture", texts.Picture, ParsePictureFile, "a file name ending in .svg or .png",
+                request.PictureFile);
+    reader.Read("--colour", texts.Colour, ParseColour, "injection, k, level or depth", request.PictureColour);
+    reader.Read("--k-limit", texts.KLimit, ParsePositiveReal,
+                "a positive real number with a point as decimal separator, as in 1000", request.KLimit);
+    if (!request.PictureFile && (reader.Given("--colour") || reader.Given("--k-limit"))) {
+        reader.Reject(reader.Given("--colour") ? "--colour" : "--k-limit", "not accepted without --picture");
+    }
+    request.Points = texts.Points;
+    if (texts.Points && !texts.Json) {
+        reader.Reject("--points", "not accepted without --json");
+    }
+}
+
 TCliParse Rejected(const std::string& problem) {
     return {std::nullopt, BadInputExit, {}, "varanel-cli: " + problem};
 }
@@ -276,6 +331,7 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     ReadGridOverrides(reader, texts, request.Grid);
     ReadOutput(reader, texts, request);
     ReadOptimisation(reader, texts.Optimisation, request);
+    ReadPicture(reader, texts, request);
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/PictureOptions.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
 #include "plan/SequencePlan.h"
@@ -45,6 +46,13 @@ struct TCliRequest {
     TOptimiser Optimiser = TOptimiser::Classic;
     // Seconds one injection takes, for the acquisition time.
     double InjectionTime = DefaultInjectionTime;
+    // The picture of the computed sequence: its file (.svg or .png), colours and |K| limit.
+    std::optional<std::string> PictureFile;
+    // None takes the view's own: pseudo-depth for plan views, injection for sections.
+    std::optional<TColourBy> PictureColour;
+    std::optional<double> KLimit;
+    // The JSON gains each quadripole's plotting point, injection number and K.
+    bool Points = false;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -1,5 +1,6 @@
 #include "cli/CliReport.h"
 
+#include "cli/CliPoints.h"
 #include "plan/OptimiserName.h"
 
 #include <nlohmann/json.hpp>
@@ -53,7 +54,7 @@ std::string FiguresText(const TRunFigures& figures) {
     return text;
 }
 
-std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
+std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, bool points, bool borehole) {
     const TSequenceStatistics& s = figures.Plan.Statistics;
     const bool optimised = figures.Options.Optimise;
     TJson json;
@@ -79,5 +80,8 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
     json["optimiser"] =
         optimised ? TJson(std::string(OptimiserName(figures.Options.Optimiser))) : TJson(nullptr);
     json["injections_lower_bound"] = figures.Plan.InjectionsLowerBound;
+    if (points) {
+        json["points"] = PointsJson(sequence, borehole);
+    }
     return json.dump() + "\n";
 }

@@ -19,4 +19,6 @@ std::string FiguresText(const TRunFigures& figures);
 // acquisition times in seconds, the channel count after the run, the optimiser (null without
 // optimisation) and the lower bound of the injections. Floats are written so that they read back to the same
 // float.
-std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures);
+// With `points`, the object also lists each quadripole's plotting point (see PointsJson).
+std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, bool points = false,
+                        bool borehole = false);

@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliOptions.h"
+#include "cli/CliPicture.h"
 #include "cli/CliReport.h"
 #include "cli/CliSurvey.h"
 #include "cli/MessageText.h"
@@ -50,6 +51,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return WriteFailureExit;
         }
     }
-    out << (request.Json ? FiguresJson(*sequence, figures) : FiguresText(figures));
+    if (request.PictureFile) {
+        if (const std::string problem = WriteCliPicture(*sequence, request); !problem.empty()) {
+            Report(err, "--picture: " + problem);
+            return WriteFailureExit;
+        }
+    }
+    out << (request.Json ? FiguresJson(*sequence, figures, request.Points, request.Borehole)
+                         : FiguresText(figures));
     return 0;
 }

@@ -64,6 +64,13 @@ TEditSequenceFrm::TEditSequenceFrm(const TSequence& sequence, QWidget* parent) :
     ElectrodeGd->installEventFilter(this);
 }
 
+void TEditSequenceFrm::SelectQuadripole(int index) {
+    PageControl1->setCurrentIndex(0);
+    const QModelIndex cell = QuadripoleGd->model()->index(index, 0);
+    QuadripoleGd->setCurrentIndex(cell);
+    QuadripoleGd->scrollTo(cell);
+}
+
 bool TEditSequenceFrm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && (watched == QuadripoleGd || watched == ElectrodeGd)) {
         SetColumnWidths(static_cast<QTableView*>(watched));

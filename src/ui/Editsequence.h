@@ -17,6 +17,9 @@ class TEditSequenceFrm : public QDialog {
   public:
     explicit TEditSequenceFrm(const TSequence& sequence, QWidget* parent = nullptr);
 
+    // Shows the quadripole page with the row of quadripole `index` (from 0) selected and in view.
+    void SelectQuadripole(int index);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -33,7 +33,7 @@ class TUpDown;
 // set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
 // MainFile.cpp the File menu; MainUnsaved.cpp the question before unsaved work is lost and the title;
 // MainUndo.cpp the Edit menu; MainStatus.cpp the status bar; MainRecent.cpp File > Open Recent;
-// MainKeyboard.cpp the shortcuts and the focus through the steps.
+// MainKeyboard.cpp the shortcuts and the focus through the steps; MainPicture.cpp the Picture button.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:
@@ -88,6 +88,7 @@ class TMainFrm : public QMainWindow {
     void ChannelEdnUpDownChanging();
     void ComputeBtnClick();
     void ViewBtnClick();
+    void PictureBtnClick();
     // File menu.
     void Open1Click();
     void Saveas1Click();
@@ -285,6 +286,8 @@ class TMainFrm : public QMainWindow {
     QLineEdit* InjectionTimeEdn = nullptr;
     QPushButton* ComputeBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
+    // Opens the picture window; enabled once a sequence is computed.
+    QPushButton* PictureBtn = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QFrame* QuadripolePanel2 = nullptr;
     QPushButton* Previous4Btn = nullptr;

@@ -52,6 +52,7 @@ void TMainFrm::ConnectArrayHandlers() {
     ConnectHandler(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
     ConnectHandler(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
     ConnectOptimiserHandlers();
+    ConnectHandler(PictureBtn, &QPushButton::clicked, this, &TMainFrm::PictureBtnClick);
 }
 
 // Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
@@ -179,6 +180,7 @@ void TMainFrm::ComputeBtnClick() {
         return;
     }
     SetUnsavedWork(true);
+    PictureBtn->setEnabled(true);
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

@@ -90,6 +90,8 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", "system-run");
     ViewBtn = MakeCommandButton("ViewBtn", "View", "document-print-preview");
     BitBtn1 = MakeCommandButton("BitBtn1", "Save as", "document-save-as");
+    PictureBtn = MakeCommandButton("PictureBtn", "Picture", "image-x-generic");
+    PictureBtn->setEnabled(false);
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;
@@ -105,6 +107,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     // Commands that belong beside View go into its row.
     auto* viewRow = new QHBoxLayout;
     viewRow->addWidget(ViewBtn);
+    viewRow->addWidget(PictureBtn);
 
     auto* layout = new QVBoxLayout(QuadripolePanel1);
     layout->addWidget(ArrayTypeLbl);

@@ -1,6 +1,8 @@
 // Walks the desktop program through its set-up steps on a small survey, chooses levels, computes,
-// views and saves the sequence, lays a grid out at UTM coordinates, and saves a PNG of each step and window
-// into the folder given as the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
+// views and saves the sequence, pictures it and two other surveys, lays a grid out at UTM
+// coordinates, and saves a PNG of each step and window into the folder given as the first argument.
+// Run under a real X server (Xvfb) by scripts/screenshots.
+#include "model/Sequence.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
 #include "ui/platform/FileDialog.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -92,11 +95,71 @@ class TScreenshotTour {
                        about.close();
                    });
         ShootHelp();
+        ShootPictures(Window, "20-picture-grid-plan", [](QWidget&) {});
+        ShootPictures(Window, "21-picture-grid-row", [](QWidget& picture) {
+            picture.findChild<QComboBox*>("ViewList")->setCurrentIndex(1);
+        });
         ShootUnsavedWork();
         ShootUtmGrid();
+        RunPictureSurveys();
+    }
+
+    // A line of 24 and four boreholes of 16 electrodes, each computed in a window of its own and
+    // pictured: the line coloured by injection with a limit on |K|, the boreholes by |K|.
+    void RunPictureSurveys() {
+        TMainFrm line;
+        for (int32_t n = 1; n <= 24; ++n) {
+            line.Document->Electrodes[static_cast<size_t>(n)] =
+                TElectrode{static_cast<float>(n - 1), 0.0F, 0.0F, n};
+        }
+        line.Document->NbNodes = 24;
+        ComputeNew(line, false, 8);
+        ShootPictures(line, "22-picture-line", [](QWidget& picture) {
+            QTest::keyClicks(picture.findChild<QLineEdit*>("KLimitEdit"), "2000");
+        });
+        TMainFrm boreholes;
+        for (int32_t n = 1; n <= 64; ++n) {
+            boreholes.Document->Electrodes[static_cast<size_t>(n)] = TElectrode{
+                static_cast<float>((n - 1) / 16 * 5), 0.0F, static_cast<float>((n - 1) % 16 + 1), n};
+        }
+        boreholes.Document->NbNodes = 64;
+        ComputeNew(boreholes, true, 4);
+        ShootPictures(boreholes, "23-picture-boreholes", [](QWidget& picture) {
+            picture.findChild<QComboBox*>("ColourList")->setCurrentIndex(1);
+        });
     }
 
   private:
+    // Walks a fresh window with its electrodes placed to the array panel and computes the first
+    // `levels` levels of the first spacing.
+    static void ComputeNew(TMainFrm& window, bool borehole, int levels) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            throw std::runtime_error("a survey window is not shown");
+        }
+        Settle();
+        if (borehole) {
+            Click<QRadioButton>("BoreholeRb", window);
+        }
+        for (const char* step : {"Next1Btn", "Next2Btn", "New3Btn"}) {
+            Click<QPushButton>(step, window);
+        }
+        SetFirstLevels(window.Document->Spacings[0], levels);
+        ShootModal([&window] { Click<QPushButton>("ComputeBtn", window); },
+                   [](QWidget& statistics) { Click<QPushButton>("BitBtn1", statistics); });
+    }
+
+    // Opens the picture window of the computed survey, lets `prepare` set it up, shoots it and
+    // closes it.
+    void ShootPictures(TMainFrm& window, const QString& name, const std::function<void(QWidget&)>& prepare) {
+        ShootModal([&window] { Click<QPushButton>("PictureBtn", window); },
+                   [this, name, prepare](QWidget& picture) {
+                       prepare(picture);
+                       Shoot(picture, name);
+                       picture.close();
+                   });
+    }
+
     template <typename TWidget = QWidget> TWidget* Find(const char* name) {
         auto* widget = Window.findChild<TWidget*>(name);
         if (widget == nullptr) {

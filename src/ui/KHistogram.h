@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+// The histogram of log10 |K| over the quadripoles, with the user's limit drawn as a red line and
+// the bars above it in red.
+class TKHistogram : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TKHistogram(QWidget* parent = nullptr);
+
+    void SetFactors(const std::vector<double>& factors);
+    void SetLimit(std::optional<double> limit);
+    // How many of the factors have |K| above the limit; 0 without a limit.
+    int Exceeding() const;
+
+    // The bar counts of log10 |K| in tenths of a decade, from the decade below the smallest.
+    const std::vector<int>& Bars() const { return Counts; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<double> Magnitudes;
+    std::optional<double> Limit;
+    std::vector<int> Counts;
+    // log10 |K| at the left edge of the first bar.
+    double First = 0.0;
+};

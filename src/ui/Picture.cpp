@@ -1,0 +1,211 @@
+#include "ui/Picture.h"
+
+#include "draw/PictureExport.h"
+#include "draw/PictureLayout.h"
+#include "ui/DialogParts.h"
+#include "ui/Editsequence.h"
+#include "ui/KHistogram.h"
+#include "ui/LocaleNumbers.h"
+#include "ui/NamedWidget.h"
+#include "ui/PictureCanvas.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString ViewCaption(const TPictureView& view) {
+    switch (view.Kind) {
+    case TViewKind::BoreholeSection:
+        return QObject::tr("Borehole section");
+    case TViewKind::Plan:
+        return QObject::tr("Plan view");
+    case TViewKind::Pseudosection:
+        break;
+    }
+    if (!view.Line) {
+        return QObject::tr("Pseudosection");
+    }
+    const QString position = FormatReal(view.Line->Position);
+    return view.Line->Axis == TGridLine::TAxis::Row ? QObject::tr("Row Y = %1 m").arg(position)
+                                                    : QObject::tr("Column X = %1 m").arg(position);
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption) {
+    return MakeNamed<QPushButton>(name, caption);
+}
+
+} // namespace
+
+TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent)
+    : QDialog(parent), Sequence(sequence), Borehole(borehole), Points(PlotPoints(sequence, borehole)) {
+    setWindowTitle(tr("Picture"));
+    PictureCanvas = MakeNamed<TPictureCanvas>("PictureCanvas");
+    ViewList = MakeNamed<QComboBox>("ViewList");
+    ColourList = MakeNamed<QComboBox>("ColourList");
+    ColourList->addItems(
+        {tr("Injection"), tr("|K|"), tr("Level"), borehole ? tr("Depth") : tr("Pseudo-depth")});
+    FitBtn = MakeButton("FitBtn", tr("Fit"));
+    ExportPngBtn = MakeButton("ExportPngBtn", tr("Export PNG..."));
+    ExportSvgBtn = MakeButton("ExportSvgBtn", tr("Export SVG..."));
+    ViewerBtn = MakeButton("ViewerBtn", tr("Viewer"));
+    KHistogram = MakeNamed<TKHistogram>("KHistogram");
+    KLimitEdit = MakeNamed<QLineEdit>("KLimitEdit");
+    KLimitEdit->setPlaceholderText(tr("none"));
+    ExceedingLbl = MakeNamed<QLabel>("ExceedingLbl");
+    ExceedingLbl->setWordWrap(true);
+    UndrawnLbl = MakeNamed<QLabel>("UndrawnLbl");
+    UndrawnLbl->setWordWrap(true);
+    CloseBtn = MakeCancelButton(this, "CloseBtn");
+    CloseBtn->setText(tr("Close"));
+
+    auto* tools = new QHBoxLayout;
+    for (QWidget* control : {static_cast<QWidget*>(ViewList), static_cast<QWidget*>(ColourList)}) {
+        tools->addWidget(control);
+    }
+    for (QPushButton* button : {FitBtn, ExportPngBtn, ExportSvgBtn, ViewerBtn}) {
+        tools->addWidget(button);
+    }
+    tools->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(PictureCanvas, 1);
+    body->addWidget(BuildSidePanel());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addLayout(body, 1);
+    layout->addLayout(ButtonRow({CloseBtn}));
+
+    std::vector<double> factors;
+    for (const TPlotPoint& p : Points) {
+        factors.push_back(p.K);
+    }
+    KHistogram->SetFactors(factors);
+    const auto undrawn =
+        std::count_if(Points.begin(), Points.end(), [](const TPlotPoint& p) { return !p.Drawn; });
+    UndrawnLbl->setText(
+        undrawn == 0 ? QString() : tr("%1 quadripoles have no pseudo-depth and are not drawn.").arg(undrawn));
+    FillViewList();
+    ColourList->setCurrentIndex(static_cast<int>(DefaultColour(Views.front())));
+    connect(ViewList, &QComboBox::currentIndexChanged, this, &TPictureFrm::ViewListChange);
+    connect(ColourList, &QComboBox::currentIndexChanged, this, &TPictureFrm::ColourListChange);
+    connect(KLimitEdit, &QLineEdit::textChanged, this, &TPictureFrm::KLimitEditChange);
+    connect(FitBtn, &QPushButton::clicked, this, &TPictureFrm::FitBtnClick);
+    connect(ExportPngBtn, &QPushButton::clicked, this, &TPictureFrm::ExportPngBtnClick);
+    connect(ExportSvgBtn, &QPushButton::clicked, this, &TPictureFrm::ExportSvgBtnClick);
+    connect(ViewerBtn, &QPushButton::clicked, this, &TPictureFrm::ViewerBtnClick);
+    connect(PictureCanvas, &TPictureCanvas::PointClicked, this, &TPictureFrm::PictureCanvasPointClick);
+    KLimitEditChange();
+    resize(1100, 650);
+}
+
+QWidget* TPictureFrm::BuildSidePanel() {
+    auto* panel = new QWidget;
+    panel->setFixedWidth(260);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Geometric factors")));
+    layout->addWidget(KHistogram);
+    auto* limit = new QFormLayout;
+    limit->addRow(tr("|K| limit :"), KLimitEdit);
+    layout->addLayout(limit);
+    layout->addWidget(ExceedingLbl);
+    layout->addWidget(UndrawnLbl);
+    layout->addStretch();
+    return panel;
+}
+
+void TPictureFrm::FillViewList() {
+    const TPictureView first = DefaultView(Sequence, Borehole);
+    Views = {first};
+    if (first.Kind == TViewKind::Plan) {
+        for (const TGridLine& line : GridLines(Sequence)) {
+            Views.push_back({TViewKind::Pseudosection, line});
+        }
+    }
+    for (const TPictureView& view : Views) {
+        ViewList->addItem(ViewCaption(view));
+    }
+    ViewList->setEnabled(Views.size() > 1);
+}
+
+std::optional<double> TPictureFrm::KLimit() const {
+    const std::optional<float> typed = ReadReal(KLimitEdit->text());
+    if (!typed || !(*typed > 0.0F)) {
+        return std::nullopt;
+    }
+    return *typed;
+}
+
+TPictureOptions TPictureFrm::Options() const {
+    const auto view = static_cast<size_t>(std::max(ViewList->currentIndex(), 0));
+    return {Views[std::min(view, Views.size() - 1)], static_cast<TColourBy>(ColourList->currentIndex()),
+            KLimit()};
+}
+
+void TPictureFrm::ShowPicture(bool fit) {
+    PictureCanvas->SetLayout(LayoutPicture(Sequence, Points, Options()), &Points, fit);
+}
+
+void TPictureFrm::ViewListChange() {
+    ShowPicture(true);
+}
+
+void TPictureFrm::ColourListChange() {
+    ShowPicture(false);
+}
+
+void TPictureFrm::KLimitEditChange() {
+    const std::optional<double> limit = KLimit();
+    KHistogram->SetLimit(limit);
+    ExceedingLbl->setText(
+        limit ? tr("%1 of %2 quadripoles exceed the limit.").arg(KHistogram->Exceeding()).arg(Points.size())
+              : tr("No limit."));
+    ShowPicture(false);
+}
+
+void TPictureFrm::FitBtnClick() {
+    PictureCanvas->Fit();
+}
+
+void TPictureFrm::ExportPngBtnClick() {
+    Export(tr("PNG image (*.png)"), QStringLiteral("png"));
+}
+
+void TPictureFrm::ExportSvgBtnClick() {
+    Export(tr("SVG drawing (*.svg)"), QStringLiteral("svg"));
+}
+
+void TPictureFrm::Export(const QString& filter, const QString& suffix) {
+    const QString fileName =
+        TFileDialog::GetSaveFileName(this, {tr("Export picture"), QString(), filter, suffix});
+    if (fileName.isEmpty()) {
+        return;
+    }
+    if (const QString problem = WritePicture(fileName, PictureCanvas->Layout()); !problem.isEmpty()) {
+        TMessageBox::Show(this, problem, QMessageBox::Warning);
+    }
+}
+
+void TPictureFrm::ViewerBtnClick() {
+    if (Viewer.isNull()) {
+        Viewer = new TEditSequenceFrm(Sequence, this);
+        Viewer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Viewer->show();
+    Viewer->raise();
+}
+
+void TPictureFrm::PictureCanvasPointClick(size_t point) {
+    if (!Viewer.isNull() && Viewer->isVisible()) {
+        Viewer->SelectQuadripole(static_cast<int>(point));
+    }
+}

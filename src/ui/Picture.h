@@ -1,0 +1,69 @@
+#pragma once
+
+#include "draw/PictureOptions.h"
+#include "picture/PlotPoints.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+struct TSequence;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TEditSequenceFrm;
+class TKHistogram;
+class TPictureCanvas;
+
+// The picture window: the computed sequence's plotting points as a pseudosection, a plan view or a
+// borehole section, coloured by injection, |K|, level or depth, with the histogram of log10 |K|
+// and a limit that marks the largest factors. It reads the document given at creation, which must
+// not change while it is open.
+class TPictureFrm : public QDialog {
+    Q_OBJECT
+  public:
+    TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent = nullptr);
+
+    // The limit typed in KLimitEdit: none when empty, or when the text is not a positive number.
+    std::optional<double> KLimit() const;
+
+  private slots:
+    void ViewListChange();
+    void ColourListChange();
+    void KLimitEditChange();
+    void FitBtnClick();
+    void ExportPngBtnClick();
+    void ExportSvgBtnClick();
+    void ViewerBtnClick();
+    void PictureCanvasPointClick(size_t point);
+
+  private:
+    QWidget* BuildSidePanel();
+    void FillViewList();
+    TPictureOptions Options() const;
+    // Lays the picture out again; `fit` resets zoom and pan.
+    void ShowPicture(bool fit);
+    void Export(const QString& filter, const QString& suffix);
+
+    const TSequence& Sequence;
+    const bool Borehole;
+    const std::vector<TPlotPoint> Points;
+    std::vector<TPictureView> Views;
+    QPointer<TEditSequenceFrm> Viewer;
+
+    TPictureCanvas* PictureCanvas;
+    QComboBox* ViewList;
+    QComboBox* ColourList;
+    QPushButton* FitBtn;
+    QPushButton* ExportPngBtn;
+    QPushButton* ExportSvgBtn;
+    QPushButton* ViewerBtn;
+    TKHistogram* KHistogram;
+    QLineEdit* KLimitEdit;
+    QLabel* ExceedingLbl;
+    QLabel* UndrawnLbl;
+    QPushButton* CloseBtn;
+};

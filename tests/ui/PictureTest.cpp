@@ -1,0 +1,163 @@
+#include "ui/Picture.h"
+#include "PanelTestSupport.h"
+#include "UiTestMain.h"
+#include "draw/PicturePainter.h"
+#include "draw/PointText.h"
+#include "ui/Editsequence.h"
+#include "ui/KHistogram.h"
+#include "ui/PictureCanvas.h"
+#include "ui/Viewcomputed.h"
+#include "ui/platform/FileDialog.h"
+
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Dipole-dipole levels 1 to 6 on a line of 12, computed, the statistics dialog cancelled.
+void ComputeLine(TMainWindowFixture& fixture) {
+    SetFirstLevels(fixture.Document().Spacings[0], 6);
+    GoToArrays(fixture, 12);
+    WhenModal<TViewComputedFRm>([](TViewComputedFRm& dialog) {
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    });
+    fixture.Click("ComputeBtn");
+}
+
+// Opens the picture window with the Picture button and runs `use` on it before closing it.
+void WithPicture(TMainWindowFixture& fixture, const std::function<void(TPictureFrm&)>& use) {
+    bool used = false;
+    WhenModal<TPictureFrm>([&use, &used](TPictureFrm& picture) {
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        use(picture);
+        used = true;
+        picture.reject();
+    });
+    fixture.Click("PictureBtn");
+    QVERIFY(used);
+}
+
+QPoint WhereDrawn(const TPictureCanvas& canvas, size_t mark) {
+    return canvas.WorldToWidget().map(canvas.Layout().Marks[mark].At).toPoint();
+}
+
+} // namespace
+
+class TPictureTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void PictureOpensOnceComputed() {
+        TMainWindowFixture fixture;
+        QVERIFY(!OwnEnabled(fixture.Find("PictureBtn")));
+        ComputeLine(fixture);
+        QVERIFY(OwnEnabled(fixture.Find("PictureBtn")));
+        WithPicture(fixture, [&fixture](TPictureFrm& picture) {
+            const auto* canvas = Child<TPictureCanvas>(picture, "PictureCanvas");
+            const auto points = PlotPoints(fixture.Document(), false);
+            QCOMPARE(points.size(), static_cast<size_t>(fixture.Document().QuadCount));
+            const auto drawn =
+                std::count_if(points.begin(), points.end(), [](const TPlotPoint& p) { return p.Drawn; });
+            QCOMPARE(static_cast<ptrdiff_t>(canvas->Layout().Marks.size()), drawn);
+            QCOMPARE(Child<QComboBox>(picture, "ViewList")->currentText(), QStringLiteral("Pseudosection"));
+            QCOMPARE(Child<QLabel>(picture, "ExceedingLbl")->text(), QStringLiteral("No limit."));
+        });
+    }
+
+    void HoverShowsTheQuadripole() {
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        WithPicture(fixture, [&fixture](TPictureFrm& picture) {
+            auto* canvas = Child<TPictureCanvas>(picture, "PictureCanvas");
+            const TMark& mark = canvas->Layout().Marks[7];
+            const QPoint at = WhereDrawn(*canvas, 7);
+            QHelpEvent hover(QEvent::ToolTip, at, canvas->mapToGlobal(at));
+            QApplication::sendEvent(canvas, &hover);
+            const auto points = PlotPoints(fixture.Document(), false);
+            QCOMPARE(QToolTip::text(), PointText(points[mark.Point]));
+        });
+    }
+
+    // A limit counts and rings the quadripoles whose |K| exceeds it; clearing it removes the rings.
+    void TheLimitMarksLargeFactors() {
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        const auto points = PlotPoints(fixture.Document(), false);
+        const auto above = std::count_if(points.begin(), points.end(),
+                                         [](const TPlotPoint& p) { return std::abs(p.K) > 1000.0; });
+        QVERIFY(above > 0);
+        WithPicture(fixture, [&](TPictureFrm& picture) {
+            auto* limit = Child<QLineEdit>(picture, "KLimitEdit");
+            QTest::keyClicks(limit, QStringLiteral("1000"));
+            QCOMPARE(Child<QLabel>(picture, "ExceedingLbl")->text(),
+                     QStringLiteral("%1 of %2 quadripoles exceed the limit.").arg(above).arg(points.size()));
+            const auto& marks = Child<TPictureCanvas>(picture, "PictureCanvas")->Layout().Marks;
+            QCOMPARE(std::count_if(marks.begin(), marks.end(), [](const TMark& m) { return m.Exceeds; }),
+                     above);
+            QCOMPARE(Child<TKHistogram>(picture, "KHistogram")->Exceeding(), static_cast<int>(above));
+            limit->clear();
+            QVERIFY(std::none_of(marks.begin(), marks.end(), [](const TMark& m) { return m.Exceeds; }));
+        });
+    }
+
+    void ClickingAPointSelectsItsRowInTheViewer() {
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        WithPicture(fixture, [](TPictureFrm& picture) {
+            QTest::mouseClick(Child<QPushButton>(picture, "ViewerBtn"), Qt::LeftButton);
+            auto* viewer = picture.findChild<TEditSequenceFrm*>();
+            QVERIFY(viewer != nullptr && viewer->isVisible());
+            auto* canvas = Child<TPictureCanvas>(picture, "PictureCanvas");
+            const size_t mark = canvas->Layout().Marks.size() - 3;
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, WhereDrawn(*canvas, mark));
+            const auto* grid = Child<QTableView>(*viewer, "QuadripoleGd");
+            QCOMPARE(grid->currentIndex().row(), static_cast<int>(canvas->Layout().Marks[mark].Point));
+        });
+    }
+
+    void WheelZoomsDragPansFitRestores() {
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        WithPicture(fixture, [](TPictureFrm& picture) {
+            auto* canvas = Child<TPictureCanvas>(picture, "PictureCanvas");
+            const QTransform fitted = canvas->WorldToWidget();
+            const QPoint centre = canvas->rect().center();
+            QWheelEvent wheel(centre, canvas->mapToGlobal(centre), {}, {0, 240}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &wheel);
+            QCOMPARE(canvas->WorldToWidget().m11(), fitted.m11() * 1.25 * 1.25);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, centre);
+            QTest::mouseMove(canvas, centre + QPoint(40, 10));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre + QPoint(40, 10));
+            QVERIFY(canvas->WorldToWidget().dx() != fitted.dx());
+            QTest::mouseClick(Child<QPushButton>(picture, "FitBtn"), Qt::LeftButton);
+            QCOMPARE(canvas->WorldToWidget(), fitted);
+        });
+    }
+
+    void ExportsPngAndSvg() {
+        const QTemporaryDir folder;
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        WithPicture(fixture, [&folder](TPictureFrm& picture) {
+            TFileDialog::SetNextFileName(folder.filePath("line.png"));
+            QTest::mouseClick(Child<QPushButton>(picture, "ExportPngBtn"), Qt::LeftButton);
+            QCOMPARE(TFileDialog::LastRequest().Filter, QStringLiteral("PNG image (*.png)"));
+            TFileDialog::SetNextFileName(folder.filePath("line.svg"));
+            QTest::mouseClick(Child<QPushButton>(picture, "ExportSvgBtn"), Qt::LeftButton);
+        });
+        QVERIFY(!QImage(folder.filePath("line.png")).isNull());
+        QVERIFY(QFileInfo(folder.filePath("line.svg")).size() > 0);
+    }
+};
+
+VARANEL_UI_TEST_MAIN(TPictureTest)
+#include "PictureTest.moc"
