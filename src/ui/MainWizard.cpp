@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,19 @@ void SetListIndexQuietly(QComboBox* list, int index) {
 
 void ShowCount(QLabel* text, int32_t count) {
     text->setText(QString::number(count));
+}
+
+// The first axis of the grid with more nodes than a grid may have, as "the X grid has 2500 nodes,
+// more than 2000"; empty when both fit.
+QString OversizedAxis(const TSequence& document, bool borehole) {
+    const std::pair<const char*, int32_t> axes[] = {{"X", document.XGridSize},
+                                                    {borehole ? "Z" : "Y", document.YZGridSize}};
+    for (const auto& [axis, size] : axes) {
+        if (size > MaxGridNodes) {
+            return QString("the %1 grid has %2 nodes, more than %3").arg(axis).arg(size).arg(MaxGridNodes);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -113,14 +127,20 @@ void TMainFrm::ReadRealEdit(QLineEdit* edit, float& field) {
     }
 }
 
+// A grid typed with more than MaxGridNodes nodes on an axis is not built: the operator stays in
+// step 2 to set it again.
 void TMainFrm::Next2BtnClick() {
-    SetChildrenEnabled(ElectrodeLocationGb, false, false);
     ReadRealEdit(XGridSpacingLblx, Document->XGridSpacing);
     ReadRealEdit(YZGridSpacingLblx, Document->YZGridSpacing);
     ReadRealEdit(XGridOffsetLblx, Document->XGridOffset);
     ReadRealEdit(YZGridOffsetLblx, Document->YZGridOffset);
     Document->YZGridSize = ReadInteger(LineGridYZTxt->text()).value_or(1);
     Document->XGridSize = ReadInteger(LineGridXTxt->text()).value_or(1);
+    if (const QString problem = OversizedAxis(*Document, BoreholeEnabled()); !problem.isEmpty()) {
+        TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
+        return;
+    }
+    SetChildrenEnabled(ElectrodeLocationGb, false, false);
     BuildStringGrid();
     GridEditor->EditCheckBusy = 0;
     StringGrid->show();

@@ -3,6 +3,7 @@
 #include "UiTestMain.h"
 
 #include "ui/ElectrodeGridModel.h"
+#include "ui/platform/MessageBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -114,6 +115,7 @@ class TMainWindowTest : public QObject {
     void sizeArrowsWrap_data();
     void sizeArrowsWrap();
     void sizeEditsTakeFourTypedCharacters();
+    void gridOfMoreThan2000NodesIsNotBuilt();
     void step4ControlsComeFromDocument_data();
     void step4ControlsComeFromDocument();
     void step4ReloadsAfterGoingBack();
@@ -445,6 +447,27 @@ void TMainWindowTest::sizeEditsTakeFourTypedCharacters() {
     fixture.Type("LineGridYZTxt", "-9991");
     QCOMPARE(fixture.Text("LineGridXTxt"), QString("1234"));
     QCOMPARE(fixture.Text("LineGridYZTxt"), QString("-999"));
+}
+
+// The edits take four characters, so 2001 to 9999 nodes can be typed; the operator stays in step 2.
+void TMainWindowTest::gridOfMoreThan2000NodesIsNotBuilt() {
+    TMessageBox::ResetRecord();
+    TMainWindowFixture fixture;
+    fixture.Click("Next1Btn");
+    fixture.Type("LineGridXTxt", "3");
+    fixture.Type("LineGridYZTxt", "2001");
+
+    fixture.Click("Next2Btn");
+
+    QCOMPARE(TMessageBox::ShownTexts(),
+             QStringList{"The grid cannot be built: the Y grid has 2001 nodes, more than 2000."});
+    QVERIFY(OwnEnabled(fixture.Find("Next2Btn")));
+    QVERIFY(fixture.GridView().isHidden());
+
+    fixture.Type("LineGridYZTxt", "2000");
+    fixture.Click("Next2Btn");
+    QCOMPARE(TMessageBox::ShownTexts().size(), 1);
+    QVERIFY(!OwnEnabled(fixture.Find("Next2Btn")));
 }
 
 void TMainWindowTest::step4ControlsComeFromDocument_data() {
