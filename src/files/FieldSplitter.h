@@ -10,3 +10,6 @@
 // no field. A field that starts with a double quote runs to the closing quote (or the end of the
 // line), two quotes in a row inside it standing for one. Bytes from 128 up belong to fields.
 std::vector<std::string> SplitFields(std::string_view line);
+
+// Cuts a text into lines ending at CR, at LF or at CR LF; a NUL byte ends the text.
+std::vector<std::string_view> SplitLines(std::string_view text);

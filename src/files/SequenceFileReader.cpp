@@ -22,22 +22,6 @@ constexpr int32_t LastStoredNumber = 2001;
 constexpr float UnusedSlotCoordinate = 99999.0F;
 constexpr size_t ElectrodeFields = 4;
 
-// Cuts the text into lines ending at CR, at LF or at CR LF; a NUL byte ends the text.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    std::vector<std::string_view> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') {
-            ++pos;
-        }
-    }
-    return lines;
-}
-
 bool Contains(std::string_view line, char c) {
     return line.find(c) != std::string_view::npos;
 }
