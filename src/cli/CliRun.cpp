@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliExchange.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 #include "cli/CliSurvey.h"
@@ -12,6 +13,9 @@
 namespace {
 
 TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
+    if (request.Exchange.QuadripoleFile) {
+        return ComputeListed(sequence, request.Borehole, request.Optimise);
+    }
     if (request.Optimise) {
         return {ComputeSequence(sequence, request.Borehole), true};
     }
@@ -22,8 +26,14 @@ TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     return figures;
 }
 
+// One line on standard error for each line of the problem.
 void Report(std::ostream& err, const std::string& problem) {
-    err << "varanel-cli: " << OneLine(problem) << "\n";
+    size_t start = 0;
+    for (size_t end = problem.find('\n'); end != std::string::npos; end = problem.find('\n', start)) {
+        err << "varanel-cli: " << OneLine(problem.substr(start, end - start)) << "\n";
+        start = end + 1;
+    }
+    err << "varanel-cli: " << OneLine(problem.substr(start)) << "\n";
 }
 
 } // namespace
@@ -43,7 +53,17 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         Report(err, problem);
         return BadInputExit;
     }
+    if (request.Source == TElectrodeSource::Surveyed || request.Source == TElectrodeSource::QuadripoleFile) {
+        WarnOffGrid(*sequence, request.Borehole, err);
+    }
     const TRunFigures figures = Compute(*sequence, request);
+    std::vector<std::string> exports;
+    if (const std::string problem =
+            ExportTexts(*sequence, request.Borehole, request.Exchange.Exports, exports);
+        !problem.empty()) {
+        Report(err, problem);
+        return BadInputExit;
+    }
     if (request.OutputFile) {
         const TWriteResult written =
             WriteSequenceFile(*sequence, *request.OutputFile, request.Sections, request.Separator);
@@ -51,6 +71,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             Report(err, "--output: " + DescribeWriteResult(written, *request.OutputFile));
             return WriteFailureExit;
         }
+    }
+    if (const std::string problem = WriteExportTexts(request.Exchange.Exports, exports); !problem.empty()) {
+        Report(err, problem);
+        return WriteFailureExit;
     }
     out << (request.Json ? FiguresJson(*sequence, figures) : FiguresText(figures));
     return 0;

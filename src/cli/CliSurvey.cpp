@@ -57,10 +57,19 @@ std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request) {
         if (std::string problem = ReadElectrodes(sequence, request.ElectrodeFile); !problem.empty()) {
             return problem;
         }
+    } else if (request.Source == TElectrodeSource::Surveyed ||
+               request.Source == TElectrodeSource::QuadripoleFile) {
+        if (std::string problem = ReadExchangeElectrodes(sequence, request.Exchange); !problem.empty()) {
+            return problem;
+        }
     } else {
         PlaceElectrodesOnGrid(sequence, request.Columns, request.Rows, request.Borehole);
     }
     SetGrid(sequence, request);
     SetArrayAndSpacings(sequence, request);
+    if (request.Exchange.QuadripoleFile) {
+        return LoadQuadripoleFile(sequence, *request.Exchange.QuadripoleFile,
+                                  request.Source == TElectrodeSource::QuadripoleFile);
+    }
     return {};
 }
