@@ -3,7 +3,7 @@
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
 #include "optimise/Optimize.h"
-#include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +77,7 @@ void BM_ComputeDenseWorstCase(benchmark::State& state) {
     for (auto _ : state) {
         // The capacity rule leaves NbChannel at 1; the operator's count comes back each time.
         survey->NbChannel = 10;
-        figures = ComputeSequence(*survey, false);
+        figures = ComputeSequence(*survey, TPlanOptions{}).Statistics;
         benchmark::DoNotOptimize(figures);
     }
     state.counters["generated"] = figures.OriginalQuadCount;

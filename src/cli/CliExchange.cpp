@@ -3,8 +3,6 @@
 #include "files/NumberParse.h"
 #include "files/QuadripoleList.h"
 #include "generate/GridFit.h"
-#include "optimise/Injections.h"
-#include "optimise/Optimize.h"
 
 #include <CLI/CLI.hpp>
 
@@ -177,21 +175,4 @@ std::string WriteExportTexts(const std::vector<TExportRequest>& exports,
         }
     }
     return {};
-}
-
-TRunFigures ComputeListed(TSequence& sequence, bool borehole, bool optimise) {
-    TRunFigures figures{{}, optimise};
-    TSequenceStatistics& s = figures.Statistics;
-    s.OriginalInjections = CountInjections(sequence);
-    s.OriginalQuadCount = sequence.QuadCount;
-    s.OriginalChannelsUsed = sequence.MaxChannelUsed;
-    if (optimise) {
-        s.OptimizedInjections = OptimizeSequence(sequence, borehole);
-        s.OptimizedQuadCount = sequence.QuadCount;
-        s.OptimizedChannelsUsed = sequence.MaxChannelUsed;
-        if (s.OptimizedInjections != 0) {
-            s.Gain = static_cast<double>(s.OriginalInjections) / s.OptimizedInjections;
-        }
-    }
-    return figures;
 }

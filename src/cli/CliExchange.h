@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/CliReport.h"
 #include "files/SequenceExport.h"
 #include "files/SurveyedPositions.h"
 #include "model/Sequence.h"
@@ -71,7 +70,3 @@ std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vec
 // Writes each text to its export's file; answers the first failure, or an empty text.
 std::string WriteExportTexts(const std::vector<TExportRequest>& exports,
                              const std::vector<std::string>& texts);
-
-// The figures of a run on the quadripole table as listed, which stands for the generated sequence;
-// the optimiser runs on it when asked.
-TRunFigures ComputeListed(TSequence& sequence, bool borehole, bool optimise);

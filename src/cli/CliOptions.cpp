@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliOptimiserOptions.h"
 #include "cli/MessageText.h"
 #include "cli/OptionValues.h"
 #include "files/NumberParse.h"
@@ -45,6 +46,7 @@ struct TOptionTexts {
     bool Json = false;
     bool Version = false;
     TExchangeTexts Exchange;
+    TOptimiserOptionTexts Optimisation;
 };
 
 void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
@@ -84,6 +86,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_flag("--json", texts.Json, "Print the figures as one JSON object");
     app.add_flag("--version", texts.Version, "Print the version");
     DeclareExchangeOptions(app, texts.Exchange);
+    DeclareOptimiserOptions(app, texts.Optimisation);
 }
 
 // Checks the option texts one by one into a request; keeps the first problem.
@@ -238,6 +241,12 @@ void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& 
                 request.Sections);
 }
 
+void ReadOptimisation(TRequestReader& reader, const TOptimiserOptionTexts& texts, TCliRequest& request) {
+    reader.Read("--optimiser", texts.Optimiser, ParseOptimiser, "classic or fewest", request.Optimiser);
+    reader.Read("--injection-time", texts.InjectionTime, ParseInjectionTime,
+                "a number of seconds from 0.1 to 600, as in 4 or 2.5", request.InjectionTime);
+}
+
 TCliParse Rejected(const std::string& problem) {
     return {std::nullopt, BadInputExit, {}, "varanel-cli: " + problem};
 }
@@ -275,6 +284,7 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     ReadExchangeOptions(
         app, texts.Exchange, request.Exchange,
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
+    ReadOptimisation(reader, texts.Optimisation, request);
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());
     }

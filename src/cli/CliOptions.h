@@ -3,6 +3,7 @@
 #include "cli/CliExchange.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
+#include "plan/SequencePlan.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,9 @@ struct TCliRequest {
     int Sections = SaveCoordinates | SaveQuadripoles;
     bool Json = false;
     TExchangeRequest Exchange;
+    TOptimiser Optimiser = TOptimiser::Classic;
+    // Seconds one injection takes, for the acquisition time.
+    double InjectionTime = DefaultInjectionTime;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -1,5 +1,7 @@
 #include "cli/CliReport.h"
 
+#include "cli/CliOptimiserOptions.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -27,26 +29,33 @@ std::string Line(const char* caption, int32_t value) {
     return Line(caption, std::to_string(value));
 }
 
+std::string TimeLine(double seconds) {
+    return Line("Acquisition time :", FormatDuration(seconds));
+}
+
 } // namespace
 
 std::string FiguresText(const TRunFigures& figures) {
-    const TSequenceStatistics& s = figures.Statistics;
+    const TSequenceStatistics& s = figures.Plan.Statistics;
     std::string text = "Original sequence statistics\n";
     text += Line("Quad. number :", s.OriginalQuadCount);
     text += Line("Number of injection :", s.OriginalInjections);
     text += Line("Number of channel(s) used :", s.OriginalChannelsUsed);
-    if (figures.Optimised) {
+    text += TimeLine(figures.Plan.OriginalAcquisitionTime);
+    if (figures.Options.Optimise) {
         text += "Optimized sequence statistics\n";
         text += Line("Quad. number :", s.OptimizedQuadCount);
         text += Line("Number of injection :", s.OptimizedInjections);
         text += Line("Number of channels finally used :", s.OptimizedChannelsUsed);
         text += Line("Optimization gain :", FormatGain(s.Gain, "."));
+        text += TimeLine(figures.Plan.OptimizedAcquisitionTime);
     }
     return text;
 }
 
 std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
-    const TSequenceStatistics& s = figures.Statistics;
+    const TSequenceStatistics& s = figures.Plan.Statistics;
+    const bool optimised = figures.Options.Optimise;
     TJson json;
     json["grid"] = {{"x_offset", FloatNumber(sequence.XGridOffset)},
                     {"yz_offset", FloatNumber(sequence.YZGridOffset)},
@@ -57,13 +66,17 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
                     {"electrodes", sequence.NbNodes}};
     json["original"] = {{"quadripoles", s.OriginalQuadCount},
                         {"injections", s.OriginalInjections},
-                        {"channels_used", s.OriginalChannelsUsed}};
-    if (figures.Optimised) {
+                        {"channels_used", s.OriginalChannelsUsed},
+                        {"acquisition_time_s", figures.Plan.OriginalAcquisitionTime}};
+    if (optimised) {
         json["optimised"] = {{"quadripoles", s.OptimizedQuadCount},
                              {"injections", s.OptimizedInjections},
                              {"channels_used", s.OptimizedChannelsUsed},
-                             {"gain", s.Gain ? TJson(*s.Gain) : TJson(nullptr)}};
+                             {"gain", s.Gain ? TJson(*s.Gain) : TJson(nullptr)},
+                             {"acquisition_time_s", figures.Plan.OptimizedAcquisitionTime}};
     }
     json["channels"] = sequence.NbChannel;
+    json["optimiser"] = optimised ? TJson(OptimiserName(figures.Options.Optimiser)) : TJson(nullptr);
+    json["injections_lower_bound"] = figures.Plan.InjectionsLowerBound;
     return json.dump() + "\n";
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "model/Sequence.h"
-#include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 
 #include <string>
 
-// The figures of one run; the optimised ones only mean something when the run optimised.
+// The figures of one run and how it ran; the optimised ones only mean something when it optimised.
 struct TRunFigures {
-    TSequenceStatistics Statistics;
-    bool Optimised = true;
+    TPlanResult Plan;
+    TPlanOptions Options;
 };
 
-// The figures under the captions of the desktop program's statistics dialog, one per line.
+// The figures under the captions of the desktop program's statistics dialog, one per line, each stage
+// ending with its acquisition time.
 std::string FiguresText(const TRunFigures& figures);
 
-// One JSON object: the grid, the original and (when optimised) the optimised figures, and the channel
-// count after the run. Floats are written so that they read back to the same float.
+// One JSON object: the grid, the original and (when optimised) the optimised figures with their
+// acquisition times in seconds, the channel count after the run, the optimiser (null without
+// optimisation) and the lower bound of the injections. Floats are written so that they read back to the same
+// float.
 std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures);

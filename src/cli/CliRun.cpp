@@ -6,24 +6,23 @@
 #include "cli/CliSurvey.h"
 #include "cli/MessageText.h"
 #include "files/SequenceFile.h"
-#include "generate/Compute.h"
+#include "plan/SequencePlan.h"
 
 #include <memory>
 
 namespace {
 
 TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
+    TPlanOptions options;
+    options.Borehole = request.Borehole;
+    options.Optimise = request.Optimise;
+    options.Optimiser = request.Optimiser;
+    options.InjectionTime = request.InjectionTime;
+    // A quadripole list replaces the generation.
     if (request.Exchange.QuadripoleFile) {
-        return ComputeListed(sequence, request.Borehole, request.Optimise);
+        return {PlanQuadripoles(sequence, options), options};
     }
-    if (request.Optimise) {
-        return {ComputeSequence(sequence, request.Borehole), true};
-    }
-    TRunFigures figures{{}, false};
-    figures.Statistics.OriginalInjections = GenerateQuadripoles(sequence, request.Borehole);
-    figures.Statistics.OriginalQuadCount = sequence.QuadCount;
-    figures.Statistics.OriginalChannelsUsed = sequence.MaxChannelUsed;
-    return figures;
+    return {ComputeSequence(sequence, options), options};
 }
 
 // One line on standard error for each line of the problem.

@@ -3,11 +3,22 @@
 #include "model/Sequence.h"
 
 #include <cstdint>
+#include <span>
 
 // True when next may follow last in one injection: same ordered current pair, and b.M equals a.N.
 inline bool ChainsAfter(const TQuadripole& groupFirst, const TQuadripole& last, const TQuadripole& next) {
     return next.A == groupFirst.A && next.B == groupFirst.B && next.M == last.N;
 }
+
+// The injections a table needs in its order and the size of the largest group.
+struct TInjectionCount {
+    int32_t Injections = 0;
+    int32_t MaxChannelUsed = 1;
+};
+
+// Counts the injections of the table in its present order, groups of at most `channels` chained
+// quadripoles.
+TInjectionCount CountInjections(std::span<const TQuadripole> table, int32_t channels);
 
 // The number of current injections the table needs in its present order, groups of at most
 // NbChannel chained quadripoles; sets MaxChannelUsed to the size of the largest group.

@@ -1,8 +1,5 @@
 #include "optimise/Statistics.h"
 
-#include "generate/Compute.h"
-#include "optimise/Optimize.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -48,20 +45,6 @@ std::string FormatGeneral(double value, int digits, std::string_view decimalSepa
 }
 
 } // namespace
-
-TSequenceStatistics ComputeSequence(TSequence& sequence, bool borehole) {
-    TSequenceStatistics figures;
-    figures.OriginalInjections = GenerateQuadripoles(sequence, borehole);
-    figures.OriginalQuadCount = sequence.QuadCount;
-    figures.OriginalChannelsUsed = sequence.MaxChannelUsed;
-    figures.OptimizedInjections = OptimizeSequence(sequence, borehole);
-    figures.OptimizedQuadCount = sequence.QuadCount;
-    figures.OptimizedChannelsUsed = sequence.MaxChannelUsed;
-    if (figures.OptimizedInjections != 0) {
-        figures.Gain = static_cast<double>(figures.OriginalInjections) / figures.OptimizedInjections;
-    }
-    return figures;
-}
 
 double GeometricFactor(const TSequence& sequence, int index) {
     const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(index)];

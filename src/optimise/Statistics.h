@@ -21,10 +21,6 @@ struct TSequenceStatistics {
     friend bool operator==(const TSequenceStatistics&, const TSequenceStatistics&) = default;
 };
 
-// The Compute command's work: generates the sequence of the selected array, optimises it for
-// multi-channel acquisition, and answers the figures of both stages.
-TSequenceStatistics ComputeSequence(TSequence& sequence, bool borehole);
-
 // The half-space geometric factor 2π / (1/AM - 1/AN - 1/BM + 1/BN) of quadripole `index`, with
 // 1/r = 0 for electrode 0 (a remote electrode) and for numbers outside the electrode table; 1 when
 // that sum is 0 or every inverse distance is 0. Distances are taken in single precision.

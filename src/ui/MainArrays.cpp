@@ -1,6 +1,6 @@
 #include "ui/Main.h"
 
-#include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 #include "ui/Editlevel.h"
 #include "ui/Editsequence.h"
 #include "ui/LocaleNumbers.h"
@@ -160,7 +160,9 @@ void TMainFrm::ComputeBtnClick() {
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
-        statisticsDialog.SetStatistics(ComputeSequence(*Document, BoreholeRb->isChecked()));
+        TPlanOptions options;
+        options.Borehole = BoreholeRb->isChecked();
+        statisticsDialog.SetStatistics(ComputeSequence(*Document, options).Statistics);
     }
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();

@@ -66,7 +66,8 @@ TEST(CliRunTest, LineOfTenDipoleDipoleLevelsOneToSix) {
     EXPECT_EQ(run.Out, "Original sequence statistics\n"
                        "  Quad. number : 27\n"
                        "  Number of injection : 7\n"
-                       "  Number of channel(s) used : 6\n");
+                       "  Number of channel(s) used : 6\n"
+                       "  Acquisition time : 0 h 00 min 28 s\n");
     const std::string file = ReadBytes(output);
     EXPECT_EQ(file.rfind("#\tX\tY\tZ\r\n1\t0.00\t0.00\t0.00\r\n", 0), 0U);
     EXPECT_NE(file.find("\r\n#\tA\tB\tM\tN\r\n1\t1\t2\t3\t4 \r\n2\t1\t2\t4\t5 \r\n"), std::string::npos);
@@ -82,11 +83,13 @@ TEST(CliRunTest, OptimisedFiguresUseTheStatisticsCaptions) {
                        "  Quad. number : 163\n"
                        "  Number of injection : 163\n"
                        "  Number of channel(s) used : 1\n"
+                       "  Acquisition time : 0 h 10 min 52 s\n"
                        "Optimized sequence statistics\n"
                        "  Quad. number : 322\n"
                        "  Number of injection : 45\n"
                        "  Number of channels finally used : 10\n"
-                       "  Optimization gain : 3.6\n");
+                       "  Optimization gain : 3.6\n"
+                       "  Acquisition time : 0 h 03 min 00 s\n");
 }
 
 TEST(CliRunTest, JsonObjectOfTheRun) {
@@ -111,10 +114,32 @@ TEST(CliRunTest, JsonObjectOfTheRun) {
 TEST(CliRunTest, JsonWithoutOptimisationHasNoOptimisedFigures) {
     const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--json"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(run.Out,
-              "{\"grid\":{\"x_offset\":0.0,\"yz_offset\":0.0,\"x_spacing\":1.0,\"yz_spacing\":0.0,"
-              "\"x_size\":10,\"yz_size\":1,\"electrodes\":10},"
-              "\"original\":{\"quadripoles\":27,\"injections\":7,\"channels_used\":6},\"channels\":10}\n");
+    EXPECT_EQ(
+        run.Out,
+        "{\"grid\":{\"x_offset\":0.0,\"yz_offset\":0.0,\"x_spacing\":1.0,\"yz_spacing\":0.0,"
+        "\"x_size\":10,\"yz_size\":1,\"electrodes\":10},"
+        "\"original\":{\"quadripoles\":27,\"injections\":7,\"channels_used\":6,"
+        "\"acquisition_time_s\":28.0},\"channels\":10,\"optimiser\":null,\"injections_lower_bound\":7}\n");
+}
+
+// Levels 1, 3 and 5 on a line of twelve: the Classic pass chains each A's three dipoles with bridges;
+// the fewest-injections optimiser does the same with fewer bridges, at the lower bound.
+TEST(CliRunTest, OptimiserAndTimePerInjection) {
+    const std::vector<std::string> line{"--line",           "12",  "--levels", "1,3,5",
+                                        "--injection-time", "2.5", "--json"};
+    std::vector<std::string> fewest = line;
+    fewest.insert(fewest.end(), {"--optimiser", "fewest"});
+    const auto classic = nlohmann::json::parse(RunInProcess(line).Out);
+    const auto optimised = nlohmann::json::parse(RunInProcess(fewest).Out);
+    EXPECT_EQ(classic["optimiser"], "classic");
+    EXPECT_EQ(optimised["optimiser"], "fewest");
+    EXPECT_EQ(optimised["original"], classic["original"]);
+    EXPECT_EQ(optimised["original"]["acquisition_time_s"],
+              2.5 * classic["original"]["injections"].get<int>());
+    EXPECT_EQ(optimised["injections_lower_bound"], 9);
+    EXPECT_EQ(optimised["optimised"]["injections"], 9);
+    EXPECT_EQ(optimised["optimised"]["acquisition_time_s"], 22.5);
+    EXPECT_LE(optimised["optimised"]["quadripoles"], classic["optimised"]["quadripoles"]);
 }
 
 TEST(CliRunTest, NoQuadripoleLeavesTheGainEmpty) {
@@ -159,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadInputCase{{"--line", "10", "--spacing2", "1:2"}, "varanel-cli: --spacing2: \"1:2\""},
         TBadInputCase{{"--line", "10", "--channels", "11"}, "varanel-cli: --channels: \"11\""},
         TBadInputCase{{"--line", "10", "--array", "12"}, "varanel-cli: --array: \"12\""},
+        TBadInputCase{{"--line", "10", "--optimiser", "best"}, "varanel-cli: --optimiser: \"best\""},
+        TBadInputCase{{"--line", "10", "--injection-time", "0.05"},
+                      "varanel-cli: --injection-time: \"0.05\""},
+        TBadInputCase{{"--line", "10", "--injection-time", "4s"}, "varanel-cli: --injection-time: \"4s\""},
+        TBadInputCase{{"--line", "10", "--injection-time", "600.5"},
+                      "varanel-cli: --injection-time: \"600.5\""},
         TBadInputCase{{"--electrodes", "/nonexistent/line.txt"},
                       "varanel-cli: --electrodes: no electrodes in \"/nonexistent/line.txt\" (no such file)"},
         TBadInputCase{{"--electrodes", "/"}, "varanel-cli: --electrodes: Coordinate file error in \"/\""}),

@@ -2,7 +2,7 @@
 // folder given as argument: varanel_dialog_screenshots <folder>. Runs on any Qt platform, offscreen too.
 
 #include "model/Sequence.h"
-#include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 #include "ui/Editlevel.h"
 #include "ui/Editsequence.h"
 #include "ui/Incgrid.h"
@@ -25,7 +25,7 @@ std::unique_ptr<TSequence> ComputedLine(TSequenceStatistics& statistics) {
     }
     sequence->NbNodes = 10;
     SetFirstLevels(sequence->Spacings[0], 6);
-    statistics = ComputeSequence(*sequence, false);
+    statistics = ComputeSequence(*sequence, TPlanOptions{}).Statistics;
     return sequence;
 }
 

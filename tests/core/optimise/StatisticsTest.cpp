@@ -117,19 +117,3 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeometricFactorTest,
                                            TFormatCase{123456789012345.6, ".", "123456789012346"},
                                            TFormatCase{1e20, ".", "1E+20"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
-
-TEST(ComputeSequence, NoElectrodesGiveEmptyFiguresAndNoGain) {
-    auto survey = std::make_unique<TSequence>();
-    EXPECT_EQ(ComputeSequence(*survey, false), (TSequenceStatistics{0, 0, 1, 0, 0, 1, std::nullopt}));
-}
-
-// Levels 1 and 3 on a line of ten: each A from 1 to 5 has two quadripoles that do not chain; the
-// optimiser bridges them, so five injections of two become five of three.
-TEST(ComputeSequence, RecordsTheFiguresBeforeAndAfterOptimisation) {
-    auto survey = MakeGridSurvey(10, 1);
-    SelectLevels(survey->Spacings[0], {1, 3});
-    const TSequenceStatistics figures = ComputeSequence(*survey, false);
-    EXPECT_EQ(figures, (TSequenceStatistics{12, 12, 1, 17, 7, 3, 12.0 / 7.0}));
-    EXPECT_EQ(FormatGain(figures.Gain, "."), "1.7");
-    EXPECT_EQ(survey->QuadCount, 17);
-}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The time one current injection takes in the field, in seconds: the instrument's cycle times its
+// stacks. The operator sets it from ShortestInjectionTime to LongestInjectionTime.
+inline constexpr double DefaultInjectionTime = 4.0;
+inline constexpr double ShortestInjectionTime = 0.1;
+inline constexpr double LongestInjectionTime = 600.0;
+
+// The estimated acquisition time of a sequence in seconds: its injections times the time of one.
+double AcquisitionSeconds(int32_t injections, double secondsPerInjection);
+
+// A duration rounded to the second, as hours, minutes and seconds: "1 h 05 min 20 s".
+std::string FormatDuration(double seconds);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/Sequence.h"
+#include "optimise/Statistics.h"
+#include "plan/AcquisitionTime.h"
+
+#include <cstdint>
+
+// The multi-channel optimisers: the Classic forward pass, or the one that plans the fewest
+// injections.
+enum class TOptimiser { Classic, FewestInjections };
+
+// How the Compute command runs.
+struct TPlanOptions {
+    bool Borehole = false;
+    bool Optimise = true;
+    TOptimiser Optimiser = TOptimiser::Classic;
+    // Seconds one injection takes in the field.
+    double InjectionTime = DefaultInjectionTime;
+};
+
+// What the Compute command answers: the figures of both stages, the fewest injections any order
+// could need, and the time the original and the optimised sequence take in the field. Without
+// optimisation the optimised figures stay at their defaults.
+struct TPlanResult {
+    TSequenceStatistics Statistics;
+    int32_t InjectionsLowerBound = 0;
+    double OriginalAcquisitionTime = 0.0;
+    double OptimizedAcquisitionTime = 0.0;
+};
+
+// The Compute command's work: generates the sequence of the selected array, optimises it with the
+// chosen optimiser unless told not to, and answers the figures of both stages.
+TPlanResult ComputeSequence(TSequence& sequence, const TPlanOptions& options);
+
+// The same work on a quadripole table already filled (an imported list): nothing is generated, and
+// the original figures are those of the table as given.
+TPlanResult PlanQuadripoles(TSequence& sequence, const TPlanOptions& options);

@@ -1,0 +1,18 @@
+#include "plan/AcquisitionTime.h"
+
+#include <gtest/gtest.h>
+
+TEST(AcquisitionTime, IsInjectionsTimesTheTimeOfOne) {
+    EXPECT_DOUBLE_EQ(AcquisitionSeconds(1750, 4.0), 7000.0);
+    EXPECT_DOUBLE_EQ(AcquisitionSeconds(3, 0.1), 0.3);
+    EXPECT_EQ(AcquisitionSeconds(0, 600.0), 0.0);
+}
+
+TEST(AcquisitionTime, ShowsHoursMinutesAndSeconds) {
+    EXPECT_EQ(FormatDuration(0.0), "0 h 00 min 00 s");
+    EXPECT_EQ(FormatDuration(0.4), "0 h 00 min 00 s");
+    EXPECT_EQ(FormatDuration(0.5), "0 h 00 min 01 s");
+    EXPECT_EQ(FormatDuration(7000.0), "1 h 56 min 40 s");
+    EXPECT_EQ(FormatDuration(59.6), "0 h 01 min 00 s");
+    EXPECT_EQ(FormatDuration(16000.0 * 600.0), "2666 h 40 min 00 s");
+}
