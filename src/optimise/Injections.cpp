@@ -2,17 +2,33 @@
 
 #include <algorithm>
 
+namespace {
+
+// The first QuadCount entries of the table.
+std::span<const TQuadripole> Table(const TSequence& sequence) {
+    const auto entries = static_cast<size_t>(std::clamp(sequence.QuadCount, 0, MaxQuadripoles));
+    return {sequence.Quadripoles.data(), entries};
+}
+
+// The number of entries, from start on, that share the injection of the entry at start.
+int32_t GroupSize(std::span<const TQuadripole> table, size_t start, int32_t channels) {
+    const TQuadripole& first = table[start];
+    int32_t size = 1;
+    const auto at = [&](int32_t offset) { return table[start + static_cast<size_t>(offset)]; };
+    while (size < channels && start + static_cast<size_t>(size) < table.size() &&
+           ChainsAfter(first, at(size - 1), at(size))) {
+        ++size;
+    }
+    return size;
+}
+
+} // namespace
+
 TInjectionCount CountInjections(std::span<const TQuadripole> table, int32_t channels) {
     TInjectionCount count;
     size_t start = 0;
     while (start < table.size()) {
-        const TQuadripole& first = table[start];
-        int32_t size = 1;
-        const auto at = [&](int32_t offset) { return table[start + static_cast<size_t>(offset)]; };
-        while (size < channels && start + static_cast<size_t>(size) < table.size() &&
-               ChainsAfter(first, at(size - 1), at(size))) {
-            ++size;
-        }
+        const int32_t size = GroupSize(table, start, channels);
         ++count.Injections;
         count.MaxChannelUsed = std::max(count.MaxChannelUsed, size);
         start += static_cast<size_t>(size);
@@ -20,10 +36,24 @@ TInjectionCount CountInjections(std::span<const TQuadripole> table, int32_t chan
     return count;
 }
 
+int32_t InjectionGroupSize(const TSequence& sequence, int32_t start) {
+    return GroupSize(Table(sequence), static_cast<size_t>(start), sequence.NbChannel);
+}
+
 int32_t CountInjections(TSequence& sequence) {
-    const auto entries = static_cast<size_t>(std::clamp(sequence.QuadCount, 0, MaxQuadripoles));
-    const TInjectionCount count = CountInjections(
-        std::span<const TQuadripole>(sequence.Quadripoles.data(), entries), sequence.NbChannel);
+    const TInjectionCount count = CountInjections(Table(sequence), sequence.NbChannel);
     sequence.MaxChannelUsed = count.MaxChannelUsed;
     return count.Injections;
+}
+
+std::vector<int32_t> InjectionNumbers(const TSequence& sequence) {
+    const std::span<const TQuadripole> table = Table(sequence);
+    std::vector<int32_t> numbers;
+    numbers.reserve(table.size());
+    int32_t injection = 0;
+    while (numbers.size() < table.size()) {
+        const int32_t size = GroupSize(table, numbers.size(), sequence.NbChannel);
+        numbers.insert(numbers.end(), static_cast<size_t>(size), ++injection);
+    }
+    return numbers;
 }

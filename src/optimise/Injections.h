@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // True when next may follow last in one injection: same ordered current pair, and b.M equals a.N.
 inline bool ChainsAfter(const TQuadripole& groupFirst, const TQuadripole& last, const TQuadripole& next) {
@@ -20,6 +21,13 @@ struct TInjectionCount {
 // quadripoles.
 TInjectionCount CountInjections(std::span<const TQuadripole> table, int32_t channels);
 
+// The number of table entries, from `start` on, that share the injection of the entry at start:
+// at most NbChannel chained quadripoles, none from QuadCount on.
+int32_t InjectionGroupSize(const TSequence& sequence, int32_t start);
+
 // The number of current injections the table needs in its present order, groups of at most
 // NbChannel chained quadripoles; sets MaxChannelUsed to the size of the largest group.
 int32_t CountInjections(TSequence& sequence);
+
+// For each of the first QuadCount entries, the number (from 1) of the injection it belongs to.
+std::vector<int32_t> InjectionNumbers(const TSequence& sequence);
