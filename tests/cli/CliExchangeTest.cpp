@@ -1,5 +1,5 @@
+#include "CliRunSupport.h"
 #include "TempFolder.h"
-#include "cli/CliRun.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,6 @@
 namespace {
 
 const std::string Fixtures = VARANEL_CLI_FIXTURES;
-
-struct TRun {
-    int Exit = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunCliOn(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exit = RunCli(arguments, out, err);
-    return {exit, out.str(), err.str()};
-}
 
 struct TRefusalCase {
     const char* Name;
@@ -49,8 +36,9 @@ std::string Table(const std::string& line, int count) {
 
 TEST(CliExchange, ListedQuadripolesGiveTheFiguresOfTheSameTableGenerated) {
     // line10-dd20.csv holds the 20 quadripoles that --line 10 --levels 1-2,4-5 generates, in that order.
-    const TRun generated = RunCliOn({"--line", "10", "--levels", "1-2,4-5", "--json"});
-    const TRun listed = RunCliOn({"--line", "10", "--quadripoles", Fixtures + "/line10-dd20.csv", "--json"});
+    const TRun generated = RunInProcess({"--line", "10", "--levels", "1-2,4-5", "--json"});
+    const TRun listed =
+        RunInProcess({"--line", "10", "--quadripoles", Fixtures + "/line10-dd20.csv", "--json"});
     ASSERT_EQ(listed.Exit, 0) << listed.Err;
     EXPECT_NE(generated.Out.find("\"original\":{\"quadripoles\":20,"), std::string::npos) << generated.Out;
     EXPECT_EQ(listed.Out, generated.Out);
@@ -59,17 +47,18 @@ TEST(CliExchange, ListedQuadripolesGiveTheFiguresOfTheSameTableGenerated) {
 TEST(CliExchange, SequenceFileBringsItsElectrodesAndQuadripoles) {
     const TTempFolder folder;
     const std::string saved = folder.File("saved.txt");
-    const TRun first = RunCliOn({"--electrodes", Fixtures + "/boreholes4x16.txt", "--borehole", "--levels",
-                                 "1-3", "--no-optimise", "--output", saved});
+    const TRun first = RunInProcess({"--electrodes", Fixtures + "/boreholes4x16.txt", "--borehole",
+                                     "--levels", "1-3", "--no-optimise", "--output", saved});
     ASSERT_EQ(first.Exit, 0) << first.Err;
-    const TRun again = RunCliOn({"--quadripoles", saved, "--borehole", "--no-optimise"});
+    const TRun again = RunInProcess({"--quadripoles", saved, "--borehole", "--no-optimise"});
     ASSERT_EQ(again.Exit, 0) << again.Err;
     EXPECT_EQ(again.Out, first.Out);
 }
 
 TEST_P(QuadripoleRefusalTest, ExitsWithTheProblemsByLine) {
     const TTempFolder folder;
-    const TRun run = RunCliOn({"--line", "10", "--quadripoles", folder.Write("list.csv", GetParam().List)});
+    const TRun run =
+        RunInProcess({"--line", "10", "--quadripoles", folder.Write("list.csv", GetParam().List)});
     EXPECT_EQ(run.Exit, 2);
     std::string expected;
     std::istringstream lines(GetParam().Error);
@@ -105,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CliExchange, ListWithoutElectrodesNeedsASource) {
-    const TRun run = RunCliOn({"--quadripoles", Fixtures + "/line10-dd20.csv"});
+    const TRun run = RunInProcess({"--quadripoles", Fixtures + "/line10-dd20.csv"});
     EXPECT_EQ(run.Exit, 2);
     EXPECT_EQ(run.Err, "varanel-cli: --quadripoles: \"" + Fixtures +
                            "/line10-dd20.csv\" lists no electrodes; give --electrodes FILE, --electrodes-csv "
@@ -114,16 +103,16 @@ TEST(CliExchange, ListWithoutElectrodesNeedsASource) {
 
 TEST(CliExchange, ExportsEachFormatAndRefusesBeforeWritingAnything) {
     const TTempFolder folder;
-    const TRun run = RunCliOn({"--line", "6", "--levels", "1", "--no-optimise", "--export", "pygimli",
-                               folder.File("p.dat"), "--export", "resipy", folder.File("r.dat"), "--export",
-                               "csv", folder.File("t.csv")});
+    const TRun run = RunInProcess({"--line", "6", "--levels", "1", "--no-optimise", "--export", "pygimli",
+                                   folder.File("p.dat"), "--export", "resipy", folder.File("r.dat"),
+                                   "--export", "csv", folder.File("t.csv")});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(ReadBytes(folder.File("p.dat")), "6\n# x y\n0\t0\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n3\n# a b m n\n"
                                                "1\t2\t3\t4\n2\t3\t4\t5\n3\t4\t5\t6\n0\n");
     EXPECT_EQ(ReadBytes(folder.File("r.dat")), "3\n1\t1\t2\t3\t4\n2\t2\t3\t4\t5\n3\t3\t4\t5\t6\n");
     EXPECT_EQ(ReadBytes(folder.File("t.csv")).rfind("index,A,B,M,N,", 0), 0U);
 
-    const TRun refused = RunCliOn(
+    const TRun refused = RunInProcess(
         {"--grid", "4", "4", "--output", folder.File("out.txt"), "--export", "resipy", folder.File("g.dat")});
     EXPECT_EQ(refused.Exit, 2);
     EXPECT_EQ(refused.Err,
@@ -140,13 +129,13 @@ TEST(CliExchange, UtmPositionsNeedAnOrigin) {
         table += "P" + std::to_string(k) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
     }
     const std::string file = folder.Write("utm.csv", table);
-    const TRun refused = RunCliOn({"--electrodes-csv", file});
+    const TRun refused = RunInProcess({"--electrodes-csv", file});
     EXPECT_EQ(refused.Exit, 2);
     EXPECT_NE(refused.Err.find("electrode 1: Y 5123456.300 is held as 5123456.500, 0.200 m off\n"),
               std::string::npos);
     EXPECT_NE(refused.Err.find("subtract an origin, as in --origin 500000 5123400 0\n"), std::string::npos);
 
-    const TRun run = RunCliOn({"--electrodes-csv", file, "--origin", "500000", "5123400", "0", "--json"});
+    const TRun run = RunInProcess({"--electrodes-csv", file, "--origin", "500000", "5123400", "0", "--json"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("\"x_offset\":0.1,\"yz_offset\":56.3,"), std::string::npos) << run.Out;
@@ -156,7 +145,7 @@ TEST(CliExchange, UtmPositionsNeedAnOrigin) {
 TEST(CliExchange, WarnsAboutPositionsOffTheGrid) {
     const TTempFolder folder;
     const std::string file = folder.Write("line.txt", "1 0 0 0\n2 2 0 0\n3 4 0.5 0\n4 6 0 0\n");
-    const TRun run = RunCliOn({"--electrodes-csv", file, "--yz-size", "1"});
+    const TRun run = RunInProcess({"--electrodes-csv", file, "--yz-size", "1"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(run.Err,
               "varanel-cli: warning: electrode 3 is 0.000 m off the grid in X and 0.500 m in Y, nearest "
@@ -164,8 +153,8 @@ TEST(CliExchange, WarnsAboutPositionsOffTheGrid) {
 }
 
 TEST(CliExchange, RefusesOptionValues) {
-    EXPECT_EQ(RunCliOn({"--line", "4", "--export", "svg", "x"}).Err,
+    EXPECT_EQ(RunInProcess({"--line", "4", "--export", "svg", "x"}).Err,
               "varanel-cli: --export: \"svg\" is not accepted; give pygimli, resipy or csv and a file\n");
-    EXPECT_EQ(RunCliOn({"--line", "4", "--origin", "1", "2", "3"}).Err,
+    EXPECT_EQ(RunInProcess({"--line", "4", "--origin", "1", "2", "3"}).Err,
               "varanel-cli: --origin: give it with --electrodes-csv FILE\n");
 }

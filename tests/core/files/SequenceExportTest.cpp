@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, ExportFixtureTest,
     ::testing::Values(TFixtureCase{"line_pygimli", Line6, false, TExportFormat::Pygimli, "line6.pygimli.dat"},
                       TFixtureCase{"line_resipy", Line6, false, TExportFormat::Resipy, "line6.resipy.dat"},
+                      // K as the statistics give it; pseudo-depths 0.416 and 0.697 times the dipole length of
+                      // 2 m, the median depths of investigation of dipole-dipole n = 1 and 2.
+                      TFixtureCase{"line_csv", Line6, false, TExportFormat::Csv, "line6.csv"},
                       TFixtureCase{"boreholes_pygimli_depths_negative", Boreholes2x3, true,
                                    TExportFormat::Pygimli, "boreholes2x3.pygimli.dat"},
                       TFixtureCase{"grid_pygimli_3d",
@@ -81,6 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    false, TExportFormat::Pygimli, "polepole6.pygimli.dat"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CsvExport, LeavesRemoteCoordinatesAndBoreholePseudoDepthsEmpty) {
+    auto polePole = MakeGridSurvey(3, 1);
+    SetTable(*polePole, {{1, 0, 3, 0}});
+    EXPECT_EQ(CsvTableText(*polePole, false).Text.substr(76, 47),
+              "1,1,0,3,0,0,0,0,,,,2,0,0,,,,12.5663706143592,1,");
+    auto borehole = MakeGridSurvey(1, 4, 1.0F, 1.0F, true);
+    SetTable(*borehole, {{1, 2, 3, 4}});
+    const std::string row = CsvTableText(*borehole, true).Text.substr(76);
+    EXPECT_EQ(row.substr(row.size() - 5), ",1,\r\n");
+}
 
 TEST(ResipyExport, NumbersElectrodesAlongTheLine) {
     // One borehole numbered upwards: electrode 4 is the shallowest, so it is electrode 1 along the line.
