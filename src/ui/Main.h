@@ -21,13 +21,14 @@ class TElectrodeGridEditor;
 class TElectrodeGridModel;
 class TElectrodeGridView;
 class TUpDown;
+enum class TExportFormat;
 
 // The main window: it owns the survey document for the whole run, leads the operator through the
 // four set-up steps (measurement type, grid dimensions, electrode grid, arrays and sequence) and
 // carries the File and Help menus. Its member definitions are split by concern: Main.cpp start-up,
 // close and menus; MainLayout.cpp and MainQuadripolePanel.cpp the controls; MainWizard.cpp the
 // set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
-// MainFile.cpp the File menu.
+// MainFile.cpp the File menu; MainExchange.cpp its imports and exports.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:
@@ -85,6 +86,12 @@ class TMainFrm : public QMainWindow {
     // File menu.
     void Open1Click();
     void Saveas1Click();
+    // Exchange with other tools (File menu).
+    void Importsequence1Click();
+    void Pygimlidata1Click();
+    void Resipyprotocol1Click();
+    void Csvtable1Click();
+    void Importelectrodes1Click();
 
   private:
     // The width of the array panel and of the panel below it.
@@ -103,6 +110,12 @@ class TMainFrm : public QMainWindow {
     QGroupBox* BuildMultiChannelGb();
     void ConnectArrayHandlers();
     void ConnectFileHandlers();
+    void BuildExchangeMenu();
+    void ConnectExchangeHandlers();
+    // Generates the sequence (or takes the table as it stands), optimises it and shows the figures.
+    void PlanAndShowFigures(bool generate);
+    // Writes the document's sequence in the format to a file the operator chooses.
+    void ExportSequence(TExportFormat format, const QString& filter, const QString& suffix);
     void ConnectHandlers();
     void ConnectGridHandlers();
 
@@ -143,6 +156,12 @@ class TMainFrm : public QMainWindow {
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Saveas1 = nullptr;
+    QAction* Importsequence1 = nullptr;
+    QMenu* Exportsequence1 = nullptr;
+    QAction* Pygimlidata1 = nullptr;
+    QAction* Resipyprotocol1 = nullptr;
+    QAction* Csvtable1 = nullptr;
+    QAction* Importelectrodes1 = nullptr;
     QMenu* Voir1 = nullptr;
     QAction* Rubriquedaide1 = nullptr;
     QMenu* Orvandeontheweb1 = nullptr;

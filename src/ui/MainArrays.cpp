@@ -157,12 +157,20 @@ void TMainFrm::ComputeBtnClick() {
     if (ChannelEdn->hasFocus()) {
         ChannelEdnExit();
     }
+    PlanAndShowFigures(true);
+}
+
+// Generates the sequence (or takes the table as it stands), optimises it and shows the figures; OK in
+// the statistics dialog saves.
+void TMainFrm::PlanAndShowFigures(bool generate) {
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
         TPlanOptions options;
         options.Borehole = BoreholeRb->isChecked();
-        statisticsDialog.SetStatistics(ComputeSequence(*Document, options).Statistics);
+        const TPlanResult plan =
+            generate ? ComputeSequence(*Document, options) : PlanQuadripoles(*Document, options);
+        statisticsDialog.SetStatistics(plan.Statistics);
     }
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
