@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -32,8 +33,10 @@ std::optional<TOrigin> ParseOrigin(const std::array<std::string, 3>& texts) {
     const auto x = ParseDecimalDouble(texts[0]);
     const auto y = ParseDecimalDouble(texts[1]);
     const auto z = ParseDecimalDouble(texts[2]);
-    if (!x || !y || !z) {
-        return std::nullopt;
+    for (const std::optional<double>& value : {x, y, z}) {
+        if (!value || std::fabs(*value) > LargestSurveyedCoordinate) {
+            return std::nullopt;
+        }
     }
     return TOrigin{*x, *y, *z};
 }

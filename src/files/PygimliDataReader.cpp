@@ -124,8 +124,8 @@ class TUnifiedDataReader {
             if (!column) {
                 continue;
             }
-            const std::optional<double> read =
-                *column < fields.size() ? ParseDecimalDouble(fields[*column]) : std::nullopt;
+            const std::optional<float> read =
+                *column < fields.size() ? ParseDecimalReal(fields[*column]) : std::nullopt;
             if (!read) {
                 return std::nullopt;
             }

@@ -72,6 +72,14 @@ bool AllNumbers(const std::vector<std::string>& fields) {
 }
 
 class TPositionReader {
+    static std::optional<double> ParseCoordinate(std::string_view text) {
+        const std::optional<double> value = ParseDecimalDouble(text);
+        if (!value || std::fabs(*value) > LargestSurveyedCoordinate) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
   public:
     TSurveyedRead Read(std::string_view text) {
         const std::vector<std::string_view> lines = SplitLines(text);
@@ -124,9 +132,9 @@ class TPositionReader {
             !complete  ? std::nullopt
             : c.Number ? ParseDecimalInteger(fields[*c.Number])
                        : std::optional<int32_t>(static_cast<int32_t>(Result.Positions.size() + 1));
-        const auto x = complete ? ParseDecimalDouble(fields[c.X]) : std::nullopt;
-        const auto y = complete ? ParseDecimalDouble(fields[c.Y]) : std::nullopt;
-        const auto z = complete ? ParseDecimalDouble(fields[c.Z]) : std::nullopt;
+        const auto x = complete ? ParseCoordinate(fields[c.X]) : std::nullopt;
+        const auto y = complete ? ParseCoordinate(fields[c.Y]) : std::nullopt;
+        const auto z = complete ? ParseCoordinate(fields[c.Z]) : std::nullopt;
         if (!number || *number < 1 || *number > LastScannedSlot || !x || !y || !z) {
             Result.Problems.push_back(
                 LineProblem(index, "a position line holds " +

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The largest size of a surveyed coordinate or an origin (metres); larger values are refused.
+inline constexpr double LargestSurveyedCoordinate = 1e9;
+
 // One electrode position as surveyed (GPS, total station), in full precision.
 struct TSurveyedPosition {
     int32_t Number = 0;
@@ -32,7 +35,8 @@ struct TOrigin {
 // Reads a table of positions: columns number, x, y, z, or x, y, z numbered 1, 2, ... in line order.
 // An optional first line naming the columns (x, y, z and a number column such as "number", "no" or
 // "id"; also east, north, elevation) picks them out of other columns. Fields are separated by commas,
-// semicolons, tabs or spaces; reals have a point as decimal separator.
+// semicolons, tabs or spaces; reals have a point as decimal separator. Coordinates larger than
+// LargestSurveyedCoordinate are refused.
 TSurveyedRead ReadSurveyedPositionsText(std::string_view text);
 TSurveyedRead ReadSurveyedPositionsFile(const std::string& fileName);
 

@@ -60,13 +60,15 @@ TEST(SurveyedPositions, NumbersXyzByOrder) {
 }
 
 TEST(SurveyedPositions, ReportsEveryBadLine) {
-    const TSurveyedRead read = ReadSurveyedPositionsText("1,0,0,0\n2,1,0\n3,1,zero,0\n1,5,5,5\n2000,0,0,0\n");
+    const TSurveyedRead read =
+        ReadSurveyedPositionsText("1,0,0,0\n2,1,0\n3,1,zero,0\n1,5,5,5\n2000,0,0,0\n6,1e10,0,0\n");
     EXPECT_EQ(read.Problems,
               (std::vector<std::string>{
                   "line 2: a position line holds a number from 1 to 1999 and the coordinates x, y and z",
                   "line 3: a position line holds a number from 1 to 1999 and the coordinates x, y and z",
                   "line 4: electrode 1 is listed a second time",
-                  "line 5: a position line holds a number from 1 to 1999 and the coordinates x, y and z"}));
+                  "line 5: a position line holds a number from 1 to 1999 and the coordinates x, y and z",
+                  "line 6: a position line holds a number from 1 to 1999 and the coordinates x, y and z"}));
     EXPECT_EQ(ReadSurveyedPositionsText("a,b\n1,2\n").Problems,
               std::vector<std::string>{"line 1: the first line holds number, x, y, z or x, y, z, or a header "
                                        "naming x, y and z"});
