@@ -1,7 +1,8 @@
-// The optimiser with the reference scan and the hashed duplicate test side by side, and the whole
-// Compute command on the dense worst case.
+// The optimiser with the reference scan and the hashed duplicate test side by side, the
+// fewest-injections optimiser beside it, and the whole Compute command on the dense worst case.
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
+#include "optimise/FewestInjections.h"
 #include "optimise/Optimize.h"
 #include "plan/SequencePlan.h"
 
@@ -55,6 +56,23 @@ void BM_OptimiseBridging(benchmark::State& state, TDuplicateTest test) {
     Optimise(state, BridgingSurvey(), test);
 }
 
+// The fewest-injections optimiser on a fresh copy of the full table of the dense survey.
+void BM_FewestInjectionsFullTable(benchmark::State& state) {
+    auto survey = DenseSurvey();
+    GenerateQuadripoles(*survey, false);
+    auto work = std::make_unique<TSequence>(*survey);
+    int32_t injections = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *work = *survey;
+        state.ResumeTiming();
+        injections = OptimizeFewestInjections(*work, false);
+    }
+    state.counters["in"] = survey->QuadCount;
+    state.counters["out"] = work->QuadCount;
+    state.counters["injections"] = injections;
+}
+
 // One duplicate test of a quadripole that is absent from an output list of 16000 entries: the scan
 // reads the whole list.
 void BM_DuplicateTestOnFullList(benchmark::State& state, TDuplicateTest test) {
@@ -90,6 +108,7 @@ BENCHMARK_CAPTURE(BM_OptimiseFullTable, Scan, TDuplicateTest::Scan)->Unit(benchm
 BENCHMARK_CAPTURE(BM_OptimiseFullTable, Hashed, TDuplicateTest::Hashed)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OptimiseBridging, Scan, TDuplicateTest::Scan)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OptimiseBridging, Hashed, TDuplicateTest::Hashed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FewestInjectionsFullTable)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DuplicateTestOnFullList, Scan, TDuplicateTest::Scan);
 BENCHMARK_CAPTURE(BM_DuplicateTestOnFullList, Hashed, TDuplicateTest::Hashed);
 BENCHMARK(BM_ComputeDenseWorstCase)->Unit(benchmark::kMillisecond);

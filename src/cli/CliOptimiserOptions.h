@@ -1,10 +1,6 @@
 #pragma once
 
-#include "plan/SequencePlan.h"
-
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace CLI {
 class App;
@@ -17,10 +13,3 @@ struct TOptimiserOptionTexts {
 };
 
 void DeclareOptimiserOptions(CLI::App& app, TOptimiserOptionTexts& texts);
-
-// The optimiser named "classic" or "fewest".
-std::optional<TOptimiser> ParseOptimiser(std::string_view text);
-// The optimiser's name on the command line.
-std::string OptimiserName(TOptimiser optimiser);
-// Seconds from 0.1 to 600 as a decimal number with a point, as in 4 or 2.5.
-std::optional<double> ParseInjectionTime(std::string_view text);

@@ -4,6 +4,7 @@
 #include "cli/MessageText.h"
 #include "cli/OptionValues.h"
 #include "files/NumberParse.h"
+#include "plan/OptimiserName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -242,7 +243,7 @@ void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& 
 }
 
 void ReadOptimisation(TRequestReader& reader, const TOptimiserOptionTexts& texts, TCliRequest& request) {
-    reader.Read("--optimiser", texts.Optimiser, ParseOptimiser, "classic or fewest", request.Optimiser);
+    reader.Read("--optimiser", texts.Optimiser, OptimiserFromName, "classic or fewest", request.Optimiser);
     reader.Read("--injection-time", texts.InjectionTime, ParseInjectionTime,
                 "a number of seconds from 0.1 to 600, as in 4 or 2.5", request.InjectionTime);
 }

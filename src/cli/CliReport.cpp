@@ -1,6 +1,6 @@
 #include "cli/CliReport.h"
 
-#include "cli/CliOptimiserOptions.h"
+#include "plan/OptimiserName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,7 +76,8 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures) {
                              {"acquisition_time_s", figures.Plan.OptimizedAcquisitionTime}};
     }
     json["channels"] = sequence.NbChannel;
-    json["optimiser"] = optimised ? TJson(OptimiserName(figures.Options.Optimiser)) : TJson(nullptr);
+    json["optimiser"] =
+        optimised ? TJson(std::string(OptimiserName(figures.Options.Optimiser))) : TJson(nullptr);
     json["injections_lower_bound"] = figures.Plan.InjectionsLowerBound;
     return json.dump() + "\n";
 }

@@ -9,24 +9,32 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace {
 
 using TTable = std::vector<TQuadripole>;
 
-// The injections of one current pair without bridges, and with every bridge that joins pieces.
+// The injections of one current pair without bridges, and, when the table has room for bridges,
+// with every bridge that joins pieces.
 struct TPairPlan {
     TPacking Plain;
-    TPacking Bridged;
+    std::optional<TPacking> Bridged;
 
-    int64_t Saving() const { return static_cast<int64_t>(Plain.Walks.size() - Bridged.Walks.size()); }
+    int64_t Saving() const {
+        return Bridged ? static_cast<int64_t>(Plain.Walks.size() - Bridged->Walks.size()) : 0;
+    }
 };
 
-TPairPlan PlanPair(const TPairGroup& group, int32_t channels) {
+TPairPlan PlanPair(const TPairGroup& group, int32_t channels, bool room) {
     const std::vector<TTrail> trails = CoverWithTrails(group.Dipoles);
-    TBridgeRule rule(group);
-    return {PackTrails(trails, channels, nullptr), PackTrails(trails, channels, &rule)};
+    TPairPlan plan{PackTrails(trails, channels, nullptr), std::nullopt};
+    if (room) {
+        TBridgeRule rule(group);
+        plan.Bridged = PackTrails(trails, channels, &rule);
+    }
+    return plan;
 }
 
 // The pairs that take their bridges: those they save injections for, the most injections saved per
@@ -39,13 +47,13 @@ std::vector<bool> SpendRoom(const std::vector<TPairPlan>& plans, int64_t room) {
         }
     }
     std::stable_sort(order.begin(), order.end(), [&plans](size_t a, size_t b) {
-        return plans[a].Saving() * plans[b].Bridged.Bridges > plans[b].Saving() * plans[a].Bridged.Bridges;
+        return plans[a].Saving() * plans[b].Bridged->Bridges > plans[b].Saving() * plans[a].Bridged->Bridges;
     });
     std::vector<bool> bridged(plans.size(), false);
     for (const size_t i : order) {
-        if (plans[i].Bridged.Bridges <= room) {
+        if (plans[i].Bridged->Bridges <= room) {
             bridged[i] = true;
-            room -= plans[i].Bridged.Bridges;
+            room -= plans[i].Bridged->Bridges;
         }
     }
     return bridged;
@@ -60,17 +68,20 @@ void Write(const TPairGroup& group, const TPacking& packing, TTable& table) {
 }
 
 TTable FewestTable(const std::vector<TPairGroup>& groups, int32_t channels) {
-    std::vector<TPairPlan> plans;
-    int64_t distinct = 0;
+    int64_t room = MaxQuadripoles;
     for (const TPairGroup& group : groups) {
-        plans.push_back(PlanPair(group, channels));
-        distinct += static_cast<int64_t>(group.Dipoles.size());
+        room -= static_cast<int64_t>(group.Dipoles.size());
     }
-    const std::vector<bool> bridged = SpendRoom(plans, MaxQuadripoles - distinct);
+    std::vector<TPairPlan> plans;
+    plans.reserve(groups.size());
+    for (const TPairGroup& group : groups) {
+        plans.push_back(PlanPair(group, channels, room > 0));
+    }
+    const std::vector<bool> bridged = SpendRoom(plans, room);
     TTable table;
     table.reserve(MaxQuadripoles);
     for (size_t i = 0; i < groups.size(); ++i) {
-        Write(groups[i], bridged[i] ? plans[i].Bridged : plans[i].Plain, table);
+        Write(groups[i], bridged[i] ? *plans[i].Bridged : plans[i].Plain, table);
     }
     return table;
 }
@@ -79,6 +90,7 @@ TTable FewestTable(const std::vector<TPairGroup>& groups, int32_t channels) {
 TTable DistinctInTableOrder(const TSequence& sequence) {
     TTable table;
     std::unordered_set<TMeasurementKey, TMeasurementKeyHash> measured;
+    measured.reserve(static_cast<size_t>(sequence.QuadCount));
     for (int32_t i = 0; i < sequence.QuadCount; ++i) {
         const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(i)];
         if (q.A != q.B && measured.insert(KeyOf(q)).second) {

@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+std::optional<double> ParseInjectionTime(std::string_view text) {
+    double seconds = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+    if (error != std::errc{} || stop != end || !(seconds >= ShortestInjectionTime) ||
+        !(seconds <= LongestInjectionTime)) {
+        return std::nullopt;
+    }
+    return seconds;
+}
 
 double AcquisitionSeconds(int32_t injections, double secondsPerInjection) {
     return static_cast<double>(injections) * secondsPerInjection;

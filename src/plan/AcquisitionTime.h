@@ -1,13 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The time one current injection takes in the field, in seconds: the instrument's cycle times its
 // stacks. The operator sets it from ShortestInjectionTime to LongestInjectionTime.
 inline constexpr double DefaultInjectionTime = 4.0;
 inline constexpr double ShortestInjectionTime = 0.1;
 inline constexpr double LongestInjectionTime = 600.0;
+
+// A time per injection written with a point as decimal separator ("4", "2.5"), from
+// ShortestInjectionTime to LongestInjectionTime; nothing otherwise.
+std::optional<double> ParseInjectionTime(std::string_view text);
 
 // The estimated acquisition time of a sequence in seconds: its injections times the time of one.
 double AcquisitionSeconds(int32_t injections, double secondsPerInjection);

@@ -14,13 +14,18 @@ QString FormatReal(double value) {
     return QString(text).replace('.', QString::fromStdString(LocaleDecimalSeparator()));
 }
 
-std::optional<float> ReadReal(const QString& text) {
+std::optional<std::string> WithDecimalPoint(const QString& text) {
     const QString separator = QString::fromStdString(LocaleDecimalSeparator());
     QString number = text.trimmed();
     if (separator != "." && number.contains('.')) {
         return std::nullopt;
     }
-    return ParseDecimalReal(number.replace(separator, ".").toStdString());
+    return number.replace(separator, ".").toStdString();
+}
+
+std::optional<float> ReadReal(const QString& text) {
+    const std::optional<std::string> number = WithDecimalPoint(text);
+    return number ? ParseDecimalReal(*number) : std::nullopt;
 }
 
 std::optional<int32_t> ReadInteger(const QString& text) {

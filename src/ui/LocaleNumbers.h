@@ -15,6 +15,10 @@ std::string LocaleDecimalSeparator();
 // The real number in the pattern "#0.00": at least one integer digit, exactly two decimals.
 QString FormatReal(double value);
 
+// The text without the blanks around it and with the locale's decimal separator written as a point,
+// for the parsers of the core; nothing when it holds a point that is not the locale's separator.
+std::optional<std::string> WithDecimalPoint(const QString& text);
+
 // The text read as a real number (blanks around it allowed), or nothing when it is not one.
 std::optional<float> ReadReal(const QString& text);
 

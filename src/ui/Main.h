@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Sequence.h"
+#include "plan/SequencePlan.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -11,6 +12,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -92,6 +94,9 @@ class TMainFrm : public QMainWindow {
     void Resipyprotocol1Click();
     void Csvtable1Click();
     void Importelectrodes1Click();
+    // Optimiser choice and time per injection.
+    void OptimiserCBChange();
+    void InjectionTimeEdnExit();
 
   private:
     // The width of the array panel and of the panel below it.
@@ -108,6 +113,11 @@ class TMainFrm : public QMainWindow {
     QGroupBox* BuildSpacingGb(const char* name, const QString& caption, QComboBox* spacingList,
                               QToolButton* levelButton, QLabel* levelText);
     QGroupBox* BuildMultiChannelGb();
+    QLayout* BuildOptimiserControls();
+    void ConnectOptimiserHandlers();
+    // How Compute runs: the survey type, the optimiser chosen and the time per injection kept (a
+    // time still being typed is checked and kept first).
+    TPlanOptions PlanOptions();
     void ConnectArrayHandlers();
     void ConnectFileHandlers();
     void BuildExchangeMenu();
@@ -236,6 +246,10 @@ class TMainFrm : public QMainWindow {
     QLabel* NbChannelLbl = nullptr;
     QLineEdit* ChannelEdn = nullptr;
     TUpDown* ChannelEdnUpDown = nullptr;
+    QLabel* OptimisationLbl = nullptr;
+    QComboBox* OptimiserCB = nullptr;
+    QLabel* InjectionTimeLbl = nullptr;
+    QLineEdit* InjectionTimeEdn = nullptr;
     QPushButton* ComputeBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
     QPushButton* BitBtn1 = nullptr;

@@ -49,6 +49,7 @@ void TMainFrm::ConnectArrayHandlers() {
     connect(ChannelEdnUpDown, &TUpDown::Changing, this, &TMainFrm::ChannelEdnUpDownChanging);
     connect(ComputeBtn, &QPushButton::clicked, this, &TMainFrm::ComputeBtnClick);
     connect(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
+    ConnectOptimiserHandlers();
 }
 
 // Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
@@ -166,11 +167,9 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
-        TPlanOptions options;
-        options.Borehole = BoreholeRb->isChecked();
-        const TPlanResult plan =
-            generate ? ComputeSequence(*Document, options) : PlanQuadripoles(*Document, options);
-        statisticsDialog.SetStatistics(plan.Statistics);
+        const TPlanOptions options = PlanOptions();
+        statisticsDialog.SetPlanResult(generate ? ComputeSequence(*Document, options)
+                                                : PlanQuadripoles(*Document, options));
     }
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();

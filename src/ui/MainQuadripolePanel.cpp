@@ -136,10 +136,13 @@ QGroupBox* TMainFrm::BuildMultiChannelGb() {
     ChannelEdnUpDown->setObjectName("ChannelEdnUpDown");
     ChannelEdnUpDown->setFixedHeight(ChannelEdn->sizeHint().height());
 
-    auto* layout = new QHBoxLayout(MultiChannelGb);
-    layout->addWidget(NbChannelLbl);
-    layout->addWidget(ChannelEdn);
-    layout->addWidget(ChannelEdnUpDown);
-    layout->addStretch();
+    auto* channels = new QHBoxLayout;
+    channels->addWidget(NbChannelLbl);
+    channels->addWidget(ChannelEdn);
+    channels->addWidget(ChannelEdnUpDown);
+    channels->addStretch();
+    auto* layout = new QVBoxLayout(MultiChannelGb);
+    layout->addLayout(channels);
+    layout->addLayout(BuildOptimiserControls());
     return MultiChannelGb;
 }

@@ -1,6 +1,7 @@
 #include "ui/Viewcomputed.h"
 
 #include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 #include "ui/DialogParts.h"
 #include "ui/LocaleNumbers.h"
 
@@ -35,6 +36,7 @@ TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeOriginalGroup());
     layout->addWidget(MakeOptimizedGroup());
+    layout->addWidget(MakeAcquisitionTimeGroup());
     layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
     resize(447, 272);
 }
@@ -59,6 +61,26 @@ QGroupBox* TViewComputedFRm::MakeOptimizedGroup() {
                             {"Number of injection :", OptimizedStepCountLblx},
                             {"Number of channels finally used :", OptimizedChanUsedLblx},
                             {"Optimization gain :", OptimizedQuadByStepRatioLblx}});
+}
+
+QGroupBox* TViewComputedFRm::MakeAcquisitionTimeGroup() {
+    OriginalAcquisitionTimeLblx = MakeStaticText("OriginalAcquisitionTimeLblx");
+    OptimizedAcquisitionTimeLblx = MakeStaticText("OptimizedAcquisitionTimeLblx");
+    InjectionsLowerBoundLblx = MakeStaticText("InjectionsLowerBoundLblx");
+    QGroupBox* group = MakeFigureGroup("Estimated acquisition time",
+                                       {{"Original sequence :", OriginalAcquisitionTimeLblx},
+                                        {"Optimized sequence :", OptimizedAcquisitionTimeLblx},
+                                        {"Lower bound of injections :", InjectionsLowerBoundLblx}});
+    group->setObjectName("AcquisitionTimeGb");
+    return group;
+}
+
+void TViewComputedFRm::SetPlanResult(const TPlanResult& result) {
+    SetStatistics(result.Statistics);
+    const auto duration = [](double seconds) { return QString::fromStdString(FormatDuration(seconds)); };
+    OriginalAcquisitionTimeLblx->setText(duration(result.OriginalAcquisitionTime));
+    OptimizedAcquisitionTimeLblx->setText(duration(result.OptimizedAcquisitionTime));
+    InjectionsLowerBoundLblx->setText(QString::number(result.InjectionsLowerBound));
 }
 
 void TViewComputedFRm::SetStatistics(const TSequenceStatistics& statistics) {

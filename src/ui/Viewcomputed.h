@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
+struct TPlanResult;
 struct TSequenceStatistics;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The statistics dialog "Computed": the figures of the generated sequence and of the optimised one.
+// The statistics dialog "Computed": the figures of the generated sequence and of the optimised one,
+// and under them the estimated acquisition time of both and the lower bound of the injections.
 // OK asks the caller to save the sequence.
 class TViewComputedFRm : public QDialog {
     Q_OBJECT
@@ -16,10 +18,13 @@ class TViewComputedFRm : public QDialog {
 
     // Shows the seven figures; the gain stays empty when there is none.
     void SetStatistics(const TSequenceStatistics& statistics);
+    // Shows the seven figures, the acquisition times and the lower bound.
+    void SetPlanResult(const TPlanResult& result);
 
   private:
     QGroupBox* MakeOriginalGroup();
     QGroupBox* MakeOptimizedGroup();
+    QGroupBox* MakeAcquisitionTimeGroup();
 
     QLabel* OriginalQuadMaxLblx;
     QLabel* OriginalInjectionLblx;
@@ -28,6 +33,9 @@ class TViewComputedFRm : public QDialog {
     QLabel* OptimizedStepCountLblx;
     QLabel* OptimizedChanUsedLblx;
     QLabel* OptimizedQuadByStepRatioLblx;
+    QLabel* OriginalAcquisitionTimeLblx;
+    QLabel* OptimizedAcquisitionTimeLblx;
+    QLabel* InjectionsLowerBoundLblx;
     QPushButton* OkBtn;
     QPushButton* BitBtn1;
 };

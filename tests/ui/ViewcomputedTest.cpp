@@ -2,6 +2,7 @@
 #include "DialogTestSupport.h"
 #include "UiTestMain.h"
 #include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,21 @@ class TViewcomputedTest : public QObject {
         QCOMPARE(Text(dialog, "OptimizedQuadByStepRatioLblx"), QStringLiteral("3,4"));
     }
 
+    void ShowsTheAcquisitionTimesUnderTheFigures() {
+        TViewComputedFRm dialog;
+        TPlanResult result{TSequenceStatistics{16000, 10960, 10, 16000, 2108, 10, 10960.0 / 2108.0}, 1802,
+                           43840.0, 8432.0};
+        dialog.SetPlanResult(result);
+        QCOMPARE(Text(dialog, "OptimizedStepCountLblx"), QStringLiteral("2108"));
+        QCOMPARE(Text(dialog, "OptimizedQuadByStepRatioLblx"), QStringLiteral("5,2"));
+        QCOMPARE(Text(dialog, "OriginalAcquisitionTimeLblx"), QStringLiteral("12 h 10 min 40 s"));
+        QCOMPARE(Text(dialog, "OptimizedAcquisitionTimeLblx"), QStringLiteral("2 h 20 min 32 s"));
+        QCOMPARE(Text(dialog, "InjectionsLowerBoundLblx"), QStringLiteral("1802"));
+        QCOMPARE(CaptionOf(dialog, "InjectionsLowerBoundLblx"),
+                 QStringLiteral("Lower bound of injections :"));
+        QCOMPARE(CaptionOf(dialog, "OriginalAcquisitionTimeLblx"), QStringLiteral("Original sequence :"));
+    }
+
     void GainStaysEmptyWithoutInjections() {
         TViewComputedFRm dialog;
         dialog.SetStatistics(TSequenceStatistics{0, 0, 1, 0, 0, 1, std::nullopt});
@@ -40,7 +56,8 @@ class TViewcomputedTest : public QObject {
     void CaptionsNameEachFigure() {
         TViewComputedFRm dialog;
         const QStringList groups{QStringLiteral("Original sequence statistics"),
-                                 QStringLiteral("Optimized sequence statistics")};
+                                 QStringLiteral("Optimized sequence statistics"),
+                                 QStringLiteral("Estimated acquisition time")};
         QStringList shown;
         for (const auto* group : dialog.findChildren<QGroupBox*>()) {
             shown << group->title();

@@ -1,0 +1,89 @@
+// The optimiser choice and the time per injection of the multi-channel group, kept in the user's
+// settings, and the options the Compute command runs with.
+#include "ui/Main.h"
+
+#include "plan/OptimiserName.h"
+#include "ui/LocaleNumbers.h"
+#include "ui/NamedWidget.h"
+#include "ui/platform/UserSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int InjectionTimeEditWidth = 56;
+
+// The list's entries in the order of TOptimiser.
+TOptimiser OptimiserAt(int index) {
+    return index == 1 ? TOptimiser::FewestInjections : TOptimiser::Classic;
+}
+
+TOptimiser StoredOptimiser() {
+    return OptimiserFromName(TUserSettings::Optimiser().toStdString()).value_or(TOptimiser::Classic);
+}
+
+// The stored time, or the default when the settings hold none in range.
+double StoredInjectionTime() {
+    const double seconds = TUserSettings::InjectionTime();
+    return seconds >= ShortestInjectionTime && seconds <= LongestInjectionTime ? seconds
+                                                                               : DefaultInjectionTime;
+}
+
+QString ShowSeconds(double seconds) {
+    return QLocale().toString(seconds, 'g', 6);
+}
+
+} // namespace
+
+QLayout* TMainFrm::BuildOptimiserControls() {
+    OptimisationLbl = MakeNamed<QLabel>("OptimisationLbl", "Optimisation");
+    OptimiserCB = MakeNamed<QComboBox>("OptimiserCB");
+    OptimiserCB->addItems({"Classic", "Fewest injections"});
+    OptimiserCB->setCurrentIndex(StoredOptimiser() == TOptimiser::FewestInjections ? 1 : 0);
+    InjectionTimeLbl = MakeNamed<QLabel>("InjectionTimeLbl", "Time per injection (s)");
+    InjectionTimeEdn = MakeNamed<QLineEdit>("InjectionTimeEdn", ShowSeconds(StoredInjectionTime()));
+    InjectionTimeEdn->setFixedWidth(InjectionTimeEditWidth);
+    auto* layout = new QVBoxLayout;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{OptimisationLbl, OptimiserCB, InjectionTimeLbl, InjectionTimeEdn}) {
+        layout->addWidget(control);
+    }
+    return layout;
+}
+
+void TMainFrm::ConnectOptimiserHandlers() {
+    connect(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
+    connect(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
+}
+
+void TMainFrm::OptimiserCBChange() {
+    TUserSettings::SetOptimiser(QString::fromUtf8(OptimiserName(OptimiserAt(OptimiserCB->currentIndex()))));
+}
+
+// A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep.
+void TMainFrm::InjectionTimeEdnExit() {
+    const std::optional<std::string> typed = WithDecimalPoint(InjectionTimeEdn->text());
+    if (const std::optional<double> seconds = typed ? ParseInjectionTime(*typed) : std::nullopt) {
+        TUserSettings::SetInjectionTime(*seconds);
+        return;
+    }
+    QApplication::beep();
+    InjectionTimeEdn->setText(ShowSeconds(StoredInjectionTime()));
+}
+
+TPlanOptions TMainFrm::PlanOptions() {
+    if (InjectionTimeEdn->hasFocus()) {
+        InjectionTimeEdnExit();
+    }
+    TPlanOptions options;
+    options.Borehole = BoreholeRb->isChecked();
+    options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
+    options.InjectionTime = StoredInjectionTime();
+    return options;
+}

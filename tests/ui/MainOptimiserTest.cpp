@@ -1,0 +1,108 @@
+// The optimiser list and the time-per-injection box of the multi-channel group: kept in the user's
+// settings, read by Compute, whose statistics window shows the acquisition times and the lower bound.
+#include "DialogTestSupport.h"
+#include "MainWindowFixture.h"
+#include "PanelTestSupport.h"
+#include "UiTestMain.h"
+
+#include "ui/Viewcomputed.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/UserSettings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const char* const ShownNames[] = {"OriginalInjectionLblx",        "OptimizedQuadMaxLblx",
+                                  "OptimizedStepCountLblx",       "OriginalAcquisitionTimeLblx",
+                                  "OptimizedAcquisitionTimeLblx", "InjectionsLowerBoundLblx"};
+
+// Clicks Compute and hands back the texts of the statistics window named above; cancels it.
+QStringList Compute(TMainWindowFixture& fixture) {
+    QStringList shown;
+    WhenModal<TViewComputedFRm>([&shown](TViewComputedFRm& dialog) {
+        for (const char* name : ShownNames) {
+            shown << Child<QLabel>(dialog, name)->text();
+        }
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    });
+    fixture.Click("ComputeBtn");
+    return shown;
+}
+
+// Dipole-dipole at levels 1, 4 and 5 on a line of 12.
+void GoToLineOfTwelve(TMainWindowFixture& fixture) {
+    TSpacing& first = fixture.Document().Spacings[0];
+    SetFirstLevels(first, 0);
+    for (const size_t level : {0U, 3U, 4U}) {
+        first.Level[level] = 1;
+    }
+    GoToArrays(fixture, 12);
+}
+
+} // namespace
+
+class TMainOptimiserTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        TUserSettings::SetOptimiser("classic");
+        TUserSettings::SetInjectionTime(4.0);
+    }
+
+    void choicesAreKeptForTheNextWindow() {
+        {
+            TMainWindowFixture fixture;
+            GoToArrays(fixture, 5);
+            QCOMPARE(fixture.Find<QComboBox>("OptimiserCB")->currentText(), QStringLiteral("Classic"));
+            QCOMPARE(fixture.Text("InjectionTimeEdn"), QStringLiteral("4"));
+            Choose(fixture.Find<QComboBox>("OptimiserCB"), 1);
+            fixture.Type("InjectionTimeEdn", " 2.5 ");
+            QTest::keyClick(fixture.Find("InjectionTimeEdn"), Qt::Key_Tab);
+        }
+        QCOMPARE(TUserSettings::Optimiser(), QStringLiteral("fewest"));
+        QCOMPARE(TUserSettings::InjectionTime(), 2.5);
+        TMainWindowFixture next;
+        QCOMPARE(next.Find<QComboBox>("OptimiserCB")->currentText(), QStringLiteral("Fewest injections"));
+        QCOMPARE(next.Text("InjectionTimeEdn"), QStringLiteral("2.5"));
+    }
+
+    void timeOutOfRangeBringsBackTheTimeKept_data() {
+        QTest::addColumn<QString>("typed");
+        for (const char* typed : {"0.05", "600.5", "2,5", "four", ""}) {
+            QTest::newRow(typed) << typed;
+        }
+    }
+
+    void timeOutOfRangeBringsBackTheTimeKept() {
+        QFETCH(QString, typed);
+        TUserSettings::SetInjectionTime(6.0);
+        TMainWindowFixture fixture;
+        GoToArrays(fixture, 5);
+        fixture.Type("InjectionTimeEdn", typed);
+        QTest::keyClick(fixture.Find("InjectionTimeEdn"), Qt::Key_Tab);
+        QCOMPARE(fixture.Text("InjectionTimeEdn"), QStringLiteral("6"));
+        QCOMPARE(TUserSettings::InjectionTime(), 6.0);
+    }
+
+    // Compute straight after typing the time: the time is checked and used. With three channels
+    // both optimisers need 14 injections; the fewest-injections one needs fewer bridges.
+    void computeShowsTheTimesOfTheChosenOptimiser() {
+        TMainWindowFixture fixture;
+        GoToLineOfTwelve(fixture);
+        fixture.Type("ChannelEdn", "3");
+        fixture.Type("InjectionTimeEdn", "90");
+        const QStringList times{"0 h 22 min 30 s", "0 h 21 min 00 s", "9"};
+        QCOMPARE(Compute(fixture), QStringList({"15", "26", "14"}) + times);
+
+        Choose(fixture.Find<QComboBox>("OptimiserCB"), 1);
+        QCOMPARE(Compute(fixture), QStringList({"15", "21", "14"}) + times);
+        QCOMPARE(fixture.Document().NbChannel, 3);
+    }
+};
+
+VARANEL_UI_TEST_MAIN(TMainOptimiserTest)
+#include "MainOptimiserTest.moc"
