@@ -52,6 +52,7 @@ struct TOptionTexts {
     std::string KLimit;
     bool Points = false;
     bool Version = false;
+    TExchangeTexts Exchange;
     TOptimiserOptionTexts Optimisation;
 };
 
@@ -109,6 +110,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_flag("--json", texts.Json, "Print the figures as one JSON object");
     DeclarePictureOptions(app, texts);
     app.add_flag("--version", texts.Version, "Print the version");
+    DeclareExchangeOptions(app, texts.Exchange);
     DeclareOptimiserOptions(app, texts.Optimisation);
 }
 
@@ -188,11 +190,20 @@ void ReadGridNodes(TRequestReader& reader, const std::pair<std::string, std::str
 
 void ReadElectrodeSource(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
     const int sources = static_cast<int>(reader.Given("--electrodes")) +
-                        static_cast<int>(reader.Given("--line")) + static_cast<int>(reader.Given("--grid"));
+                        static_cast<int>(reader.Given("--line")) + static_cast<int>(reader.Given("--grid")) +
+                        static_cast<int>(reader.Given("--electrodes-csv"));
+    // A quadripole file may bring its own electrodes.
+    if (sources == 0 && reader.Given("--quadripoles")) {
+        request.Source = TElectrodeSource::QuadripoleFile;
+        return;
+    }
     if (sources != 1) {
         reader.Reject("--electrodes, --line, --grid",
                       "give exactly one of --electrodes FILE, --line N or --grid NX NY");
         return;
+    }
+    if (reader.Given("--electrodes-csv")) {
+        request.Source = TElectrodeSource::Surveyed;
     }
     if (reader.Given("--electrodes")) {
         request.Source = TElectrodeSource::File;
@@ -330,6 +341,9 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     ReadSequenceChoices(reader, texts, request);
     ReadGridOverrides(reader, texts, request.Grid);
     ReadOutput(reader, texts, request);
+    ReadExchangeOptions(
+        app, texts.Exchange, request.Exchange,
+        [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     ReadOptimisation(reader, texts.Optimisation, request);
     ReadPicture(reader, texts, request);
     if (!reader.Problem().empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliExchange.h"
 #include "draw/PictureOptions.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
@@ -10,8 +11,9 @@
 #include <string>
 #include <vector>
 
-// Where the electrodes of a run come from.
-enum class TElectrodeSource { File, Line, Grid };
+// Where the electrodes of a run come from: a sequence file, a line or grid of nodes, surveyed positions,
+// or the quadripole file itself.
+enum class TElectrodeSource { File, Line, Grid, Surveyed, QuadripoleFile };
 
 // Grid fields given on the command line; each one given overrides the inferred value.
 struct TGridOverrides {
@@ -43,6 +45,7 @@ struct TCliRequest {
     char Separator = '\t';
     int Sections = SaveCoordinates | SaveQuadripoles;
     bool Json = false;
+    TExchangeRequest Exchange;
     TOptimiser Optimiser = TOptimiser::Classic;
     // Seconds one injection takes, for the acquisition time.
     double InjectionTime = DefaultInjectionTime;

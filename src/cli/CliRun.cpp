@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliExchange.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPicture.h"
 #include "cli/CliReport.h"
@@ -18,11 +19,21 @@ TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     options.Optimise = request.Optimise;
     options.Optimiser = request.Optimiser;
     options.InjectionTime = request.InjectionTime;
+    // A quadripole list replaces the generation.
+    if (request.Exchange.QuadripoleFile) {
+        return {PlanQuadripoles(sequence, options), options};
+    }
     return {ComputeSequence(sequence, options), options};
 }
 
+// One line on standard error for each line of the problem.
 void Report(std::ostream& err, const std::string& problem) {
-    err << "varanel-cli: " << OneLine(problem) << "\n";
+    size_t start = 0;
+    for (size_t end = problem.find('\n'); end != std::string::npos; end = problem.find('\n', start)) {
+        err << "varanel-cli: " << OneLine(problem.substr(start, end - start)) << "\n";
+        start = end + 1;
+    }
+    err << "varanel-cli: " << OneLine(problem.substr(start)) << "\n";
 }
 
 } // namespace
@@ -42,7 +53,17 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         Report(err, problem);
         return BadInputExit;
     }
+    if (request.Source == TElectrodeSource::Surveyed || request.Source == TElectrodeSource::QuadripoleFile) {
+        WarnOffGrid(*sequence, request.Borehole, err);
+    }
     const TRunFigures figures = Compute(*sequence, request);
+    std::vector<std::string> exports;
+    if (const std::string problem =
+            ExportTexts(*sequence, request.Borehole, request.Exchange.Exports, exports);
+        !problem.empty()) {
+        Report(err, problem);
+        return BadInputExit;
+    }
     if (request.OutputFile) {
         const TWriteResult written =
             WriteSequenceFile(*sequence, *request.OutputFile, request.Sections, request.Separator);
@@ -50,6 +71,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             Report(err, "--output: " + DescribeWriteResult(written, *request.OutputFile));
             return WriteFailureExit;
         }
+    }
+    if (const std::string problem = WriteExportTexts(request.Exchange.Exports, exports); !problem.empty()) {
+        Report(err, problem);
+        return WriteFailureExit;
     }
     if (request.PictureFile) {
         if (const std::string problem = WriteCliPicture(*sequence, request); !problem.empty()) {

@@ -76,14 +76,20 @@ std::string PlacementProblem(const TSequence& sequence, const TCliRequest& reque
     return {};
 }
 
-// Reads the electrodes and infers their grid, or sets the grid of the placement; answers the problem
-// with them, or an empty text.
+bool Placed(const TCliRequest& request) {
+    return request.Source == TElectrodeSource::Line || request.Source == TElectrodeSource::Grid;
+}
+
+// Reads the electrodes, from a sequence file or another tool's file, and infers their grid; or sets
+// the grid of the placement. Answers the problem with them, or an empty text.
 std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
-    if (request.Source != TElectrodeSource::File) {
+    if (Placed(request)) {
         SetPlacementGrid(sequence, request);
         return PlacementProblem(sequence, request);
     }
-    std::string problem = ReadElectrodes(sequence, request.ElectrodeFile);
+    std::string problem = request.Source == TElectrodeSource::File
+                              ? ReadElectrodes(sequence, request.ElectrodeFile)
+                              : ReadExchangeElectrodes(sequence, request.Exchange);
     if (problem.empty()) {
         InferGrid(sequence, request);
     }
@@ -108,9 +114,13 @@ std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request) {
     if (!problem.empty()) {
         return problem;
     }
-    if (request.Source != TElectrodeSource::File) {
+    if (Placed(request)) {
         PlaceElectrodesOnGrid(sequence, request.Columns, request.Rows, request.Borehole);
     }
     SetArrayAndSpacings(sequence, request);
+    if (request.Exchange.QuadripoleFile) {
+        return LoadQuadripoleFile(sequence, *request.Exchange.QuadripoleFile,
+                                  request.Source == TElectrodeSource::QuadripoleFile);
+    }
     return {};
 }

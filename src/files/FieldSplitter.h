@@ -13,3 +13,6 @@
 // Stops after the first `limit` fields, so that a line of millions of fields costs no more than needed.
 std::vector<std::string> SplitFields(std::string_view line,
                                      size_t limit = std::numeric_limits<size_t>::max());
+
+// Cuts a text into lines ending at CR, at LF or at CR LF; a NUL byte ends the text.
+std::vector<std::string_view> SplitLines(std::string_view text);

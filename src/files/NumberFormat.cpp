@@ -44,3 +44,10 @@ std::string FormatTwoDecimals(double value, char decimalSeparator) {
     }
     return text;
 }
+
+std::string FormatShortest(float value) {
+    std::array<char, 32> digits{};
+    const float unsigned0 = value == 0.0F ? 0.0F : value;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), unsigned0).ptr;
+    return std::string(digits.data(), end);
+}

@@ -8,3 +8,7 @@
 // double 0.015, stored as 0.01499999..., gives 0.01). A float passes through unchanged. A value that
 // rounds to zero has no sign. Infinities and NaN give "INF", "-INF" and "NAN".
 std::string FormatTwoDecimals(double value, char decimalSeparator);
+
+// The shortest decimal text with a point that reads back to the same float ("2", "0.5", "1e+20"); a
+// zero has no sign.
+std::string FormatShortest(float value);

@@ -35,12 +35,27 @@ std::optional<int32_t> ParseDecimalInteger(std::string_view text) {
     return ParseWhole<int32_t>(WithoutPlusSign(text));
 }
 
-std::optional<float> ParseDecimalReal(std::string_view text) {
+namespace {
+
+// The real number's text without a leading "+", or nothing when it does not begin like a number: only
+// digits or a point may follow the sign, which keeps out "inf", "nan" and the like.
+std::optional<std::string_view> RealText(std::string_view text) {
     text = WithoutPlusSign(text);
     const std::string_view magnitude = !text.empty() && text.front() == '-' ? text.substr(1) : text;
-    // Only digits or a point may begin the number: this keeps out "inf", "nan" and the like.
     if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) {
         return std::nullopt;
     }
-    return ParseWhole<float>(text, std::chars_format::general);
+    return text;
+}
+
+} // namespace
+
+std::optional<float> ParseDecimalReal(std::string_view text) {
+    const std::optional<std::string_view> real = RealText(text);
+    return real ? ParseWhole<float>(*real, std::chars_format::general) : std::nullopt;
+}
+
+std::optional<double> ParseDecimalDouble(std::string_view text) {
+    const std::optional<std::string_view> real = RealText(text);
+    return real ? ParseWhole<double>(*real, std::chars_format::general) : std::nullopt;
 }

@@ -11,3 +11,6 @@ std::optional<int32_t> ParseDecimalInteger(std::string_view text);
 // ("-1.5", "2.", ".25", "3e-2"), nothing else around it, rounded to the nearest float. Infinities,
 // NaN, hexadecimal forms and values beyond the float range are not numbers.
 std::optional<float> ParseDecimalReal(std::string_view text);
+
+// The same in double precision, for coordinates of any magnitude (UTM northings).
+std::optional<double> ParseDecimalDouble(std::string_view text);

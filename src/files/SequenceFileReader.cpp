@@ -1,6 +1,7 @@
 #include "files/FieldSplitter.h"
 #include "files/NumberParse.h"
 #include "files/SequenceFile.h"
+#include "files/TextFileLoad.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +24,6 @@ constexpr int32_t LastStoredNumber = 2001;
 constexpr float UnusedSlotCoordinate = 99999.0F;
 constexpr size_t ElectrodeFields = 4;
 
-// Files larger than this are refused: sequence files are well below 1 MB.
-constexpr size_t LargestFileBytes = 64U * 1024U * 1024U;
 // An offending field is quoted up to this many characters.
 constexpr size_t QuotedFieldLength = 40;
 constexpr std::string_view Utf16Problem = "UTF-16 text is not supported: save it as UTF-8 or ASCII";

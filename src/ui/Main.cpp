@@ -59,6 +59,7 @@ TMainFrm::TMainFrm()
     ConnectArrayHandlers();
     ConnectFileHandlers();
     BuildKeyboard();
+    ConnectExchangeHandlers();
     resize(WindowWidth, WindowHeight);
     move(screen()->availableGeometry().center() - rect().center());
 }
@@ -72,6 +73,7 @@ void TMainFrm::BuildMenu() {
     File1->setObjectName("File1");
     Open1 = AddNamedAction(File1, "Open1", "Open...");
     Saveas1 = AddNamedAction(File1, "Saveas1", "Save as...");
+    BuildExchangeMenu();
 
     Voir1 = mainMenu1->addMenu("Help");
     Voir1->setObjectName("Voir1");

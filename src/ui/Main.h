@@ -25,6 +25,7 @@ class TElectrodeGridModel;
 class TElectrodeGridView;
 class TGridHistory;
 class TUpDown;
+enum class TExportFormat;
 
 // The main window: it owns the survey document for the whole run, leads the operator through the
 // four set-up steps (measurement type, grid dimensions, electrode grid, arrays and sequence) and
@@ -33,7 +34,8 @@ class TUpDown;
 // set-up steps; MainGrid.cpp the electrode grid; MainArrays.cpp the array panel, Compute and View;
 // MainFile.cpp the File menu; MainUnsaved.cpp the question before unsaved work is lost and the title;
 // MainUndo.cpp the Edit menu; MainStatus.cpp the status bar; MainRecent.cpp File > Open Recent;
-// MainKeyboard.cpp the shortcuts and the focus through the steps; MainPicture.cpp the Picture button.
+// MainKeyboard.cpp the shortcuts and the focus through the steps; MainPicture.cpp the Picture button;
+// MainExchange.cpp the imports and exports.
 class TMainFrm : public QMainWindow {
     Q_OBJECT
   public:
@@ -92,6 +94,12 @@ class TMainFrm : public QMainWindow {
     // File menu.
     void Open1Click();
     void Saveas1Click();
+    // Exchange with other tools (File menu).
+    void Importsequence1Click();
+    void Pygimlidata1Click();
+    void Resipyprotocol1Click();
+    void Csvtable1Click();
+    void Importelectrodes1Click();
     // Optimiser choice and time per injection.
     void OptimiserCBChange();
     void InjectionTimeEdnExit();
@@ -165,6 +173,12 @@ class TMainFrm : public QMainWindow {
     TPlanOptions PlanOptions();
     void ConnectArrayHandlers();
     void ConnectFileHandlers();
+    void BuildExchangeMenu();
+    void ConnectExchangeHandlers();
+    // Generates the sequence (or takes the table as it stands), optimises it and shows the figures.
+    void PlanAndShowFigures(bool generate);
+    // Writes the document's sequence in the format to a file the operator chooses.
+    void ExportSequence(TExportFormat format, const QString& filter, const QString& suffix);
     void ConnectHandlers();
     void ConnectGridHandlers();
 
@@ -206,6 +220,12 @@ class TMainFrm : public QMainWindow {
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Saveas1 = nullptr;
+    QAction* Importsequence1 = nullptr;
+    QMenu* Exportsequence1 = nullptr;
+    QAction* Pygimlidata1 = nullptr;
+    QAction* Resipyprotocol1 = nullptr;
+    QAction* Csvtable1 = nullptr;
+    QAction* Importelectrodes1 = nullptr;
     QMenu* Voir1 = nullptr;
     QAction* Rubriquedaide1 = nullptr;
     QMenu* Orvandeontheweb1 = nullptr;

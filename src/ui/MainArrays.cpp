@@ -169,10 +169,18 @@ void TMainFrm::ComputeBtnClick() {
     if (ChannelEdn->hasFocus()) {
         ChannelEdnExit();
     }
+    PlanAndShowFigures(true);
+}
+
+// Generates the sequence (or takes the table as it stands), optimises it and shows the figures; OK in
+// the statistics dialog saves.
+void TMainFrm::PlanAndShowFigures(bool generate) {
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
-        statisticsDialog.SetPlanResult(ComputeSequence(*Document, PlanOptions()));
+        const TPlanOptions options = PlanOptions();
+        statisticsDialog.SetPlanResult(generate ? ComputeSequence(*Document, options)
+                                                : PlanQuadripoles(*Document, options));
     }
     // The empty sequence replaces the one before, but there are no statistics to show.
     if (Document->NbNodes == 0) {

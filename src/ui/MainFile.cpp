@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "files/SequenceFile.h"
+#include "ui/FileNames.h"
 #include "ui/GridHistory.h"
 #include "ui/GuardedHandler.h"
 #include "ui/Saveas.h"
@@ -9,7 +10,6 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -18,18 +18,9 @@
 
 namespace {
 
-// The folder of the file, with its trailing separator.
-QString FolderOf(const QString& fileName) {
-    return QFileInfo(fileName).absolutePath() + '/';
-}
-
 // A name chosen without an extension gets ".txt".
 QString WithTextExtension(const QString& fileName) {
     return QFileInfo(fileName).suffix().isEmpty() ? fileName + ".txt" : fileName;
-}
-
-std::string LocalFileName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
 }
 
 TReadResult ReadElectrodes(TSequence& sequence, const QString& fileName) {

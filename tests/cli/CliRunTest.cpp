@@ -1,4 +1,4 @@
-#include "cli/CliRun.h"
+#include "CliRunSupport.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +16,6 @@
 namespace {
 
 const std::string Fixtures = VARANEL_CLI_FIXTURES;
-
-struct TRun {
-    int Exit = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunInProcess(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exit = RunCli(arguments, out, err);
-    return {exit, out.str(), err.str()};
-}
 
 // Runs the installed program through the shell; the arguments must need no quoting.
 TRun RunProgram(const std::string& arguments, const TTempFolder& folder) {

@@ -4,6 +4,7 @@
 #include "generate/Compute.h"
 #include "optimise/Injections.h"
 #include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(PlotPoints, InjectionNumbersAgreeWithTheCountForEveryComputedArray) {
             (borehole ? survey->BoreholeArrayType : survey->ArrayType) = array;
             SetFirstLevels(survey->Spacings[0], 8);
             survey->NbChannel = 4;
-            ComputeSequence(*survey, borehole);
+            ComputeSequence(*survey, TPlanOptions{borehole});
             ASSERT_GT(survey->QuadCount, 0);
             ExpectNumberingMatchesTheCount(*survey, PlotPoints(*survey, borehole));
         }

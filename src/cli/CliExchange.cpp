@@ -1,0 +1,181 @@
+#include "cli/CliExchange.h"
+
+#include "files/NumberParse.h"
+#include "files/QuadripoleList.h"
+#include "generate/GridFit.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+std::string Quoted(const std::string& fileName) {
+    return "\"" + fileName + "\"";
+}
+
+// The problems (the first few, and how many more), each on its own line after the option and the file.
+std::string ProblemLines(const std::string& option, const std::string& fileName,
+                         const std::vector<std::string>& problems) {
+    const std::string prefix = option + ": " + Quoted(fileName) + ": ";
+    std::string text = prefix;
+    for (const char c : DescribeProblems(problems)) {
+        text += c;
+        if (c == '\n') {
+            text += prefix;
+        }
+    }
+    return text;
+}
+
+std::optional<TOrigin> ParseOrigin(const std::array<std::string, 3>& texts) {
+    const auto x = ParseDecimalDouble(texts[0]);
+    const auto y = ParseDecimalDouble(texts[1]);
+    const auto z = ParseDecimalDouble(texts[2]);
+    for (const std::optional<double>& value : {x, y, z}) {
+        if (!value || std::fabs(*value) > LargestSurveyedCoordinate) {
+            return std::nullopt;
+        }
+    }
+    return TOrigin{*x, *y, *z};
+}
+
+std::string Metres(double value) {
+    std::ostringstream text;
+    text.precision(15);
+    text << value;
+    return text.str();
+}
+
+std::string ReadPositions(TSequence& sequence, const std::string& fileName,
+                          const std::optional<TOrigin>& origin) {
+    const TSurveyedRead read = ReadSurveyedPositionsFile(fileName);
+    if (!read.Problems.empty()) {
+        return ProblemLines("--electrodes-csv", fileName, read.Problems);
+    }
+    std::vector<std::string> problems = PrecisionProblems(read.Positions, origin.value_or(TOrigin{}));
+    if (!problems.empty()) {
+        const TOrigin suggested = SuggestedOrigin(read.Positions);
+        problems.insert(problems.begin(),
+                        "single-precision coordinates cannot hold these positions within 0.001 m; subtract "
+                        "an origin, as in --origin " +
+                            Metres(suggested.X) + " " + Metres(suggested.Y) + " " + Metres(suggested.Z));
+        return ProblemLines("--electrodes-csv", fileName, problems);
+    }
+    StoreSurveyedPositions(sequence, read.Positions, origin.value_or(TOrigin{}));
+    return {};
+}
+
+} // namespace
+
+void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
+    app.add_option(
+           "--quadripoles", texts.Quadripoles,
+           "Read the quadripoles from a sequence file, a CSV table (a, b, m, n) or pyGIMLi data instead "
+           "of generating them")
+        ->type_name("FILE");
+    app.add_option(
+           "--electrodes-csv", texts.PositionFile,
+           "Read surveyed electrode positions: number,x,y,z or x,y,z (comma, semicolon, tab or spaces)")
+        ->type_name("FILE");
+    app.add_option("--origin", texts.Origin, "Subtract this point from the surveyed positions (UTM)")
+        ->type_name("X Y Z");
+    app.add_option("--export", texts.Exports, "Export the sequence; repeatable")
+        ->type_name("pygimli|resipy|csv FILE");
+}
+
+void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExchangeRequest& request,
+                         const TRejectOption& reject) {
+    if (app.count("--quadripoles") > 0) {
+        request.QuadripoleFile = texts.Quadripoles;
+    }
+    if (app.count("--electrodes-csv") > 0) {
+        request.PositionFile = texts.PositionFile;
+    }
+    if (app.count("--origin") > 0) {
+        request.Origin = ParseOrigin(texts.Origin);
+        if (!request.Origin) {
+            reject("--origin",
+                   "\"" + texts.Origin[0] + " " + texts.Origin[1] + " " + texts.Origin[2] +
+                       "\" is not accepted; give three real numbers with a point as decimal separator");
+        } else if (!request.PositionFile) {
+            reject("--origin", "give it with --electrodes-csv FILE");
+        }
+    }
+    for (const auto& [format, file] : texts.Exports) {
+        if (const std::optional<TExportFormat> parsed = ParseExportFormat(format)) {
+            request.Exports.push_back({*parsed, file});
+        } else {
+            reject("--export", "\"" + format + "\" is not accepted; give pygimli, resipy or csv and a file");
+        }
+    }
+}
+
+std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request) {
+    if (request.PositionFile) {
+        return ReadPositions(sequence, *request.PositionFile, request.Origin);
+    }
+    if (!request.QuadripoleFile) {
+        return {};
+    }
+    const std::string& fileName = *request.QuadripoleFile;
+    const TListRead read = ReadQuadripoleListFile(fileName);
+    if (!read.Problems.empty()) {
+        return ProblemLines("--quadripoles", fileName, read.Problems);
+    }
+    if (read.List.Electrodes.empty()) {
+        return "--quadripoles: " + Quoted(fileName) +
+               " lists no electrodes; give --electrodes FILE, --electrodes-csv FILE, --line N or --grid NX "
+               "NY";
+    }
+    TQuadripoleList electrodesOnly;
+    electrodesOnly.Electrodes = read.List.Electrodes;
+    StoreQuadripoleList(sequence, electrodesOnly);
+    return {};
+}
+
+std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes) {
+    TListRead read = ReadQuadripoleListFile(fileName);
+    if (!read.Problems.empty()) {
+        return ProblemLines("--quadripoles", fileName, read.Problems);
+    }
+    if (!fileElectrodes) {
+        read.List.Electrodes.clear();
+    }
+    if (const std::vector<std::string> problems = CheckQuadripoleList(read.List, sequence);
+        !problems.empty()) {
+        return ProblemLines("--quadripoles", fileName, problems);
+    }
+    StoreQuadripoleList(sequence, read.List);
+    return {};
+}
+
+void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err) {
+    for (const std::string& line : DescribeOffGrid(FindOffGridElectrodes(sequence, borehole), borehole)) {
+        err << "varanel-cli: warning: " << line << "; the arrays leave it out\n";
+    }
+}
+
+std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
+                        std::vector<std::string>& texts) {
+    for (const TExportRequest& request : exports) {
+        TExportText exported = ExportSequenceText(request.Format, sequence, borehole);
+        if (!exported.Refusal.empty()) {
+            return "--export: " + exported.Refusal;
+        }
+        texts.push_back(std::move(exported.Text));
+    }
+    return {};
+}
+
+std::string WriteExportTexts(const std::vector<TExportRequest>& exports,
+                             const std::vector<std::string>& texts) {
+    for (size_t k = 0; k < exports.size() && k < texts.size(); ++k) {
+        const TWriteResult written = SaveFileContents(exports[k].File, texts[k]);
+        if (!written.Written()) {
+            return "--export: " + DescribeWriteResult(written, exports[k].File);
+        }
+    }
+    return {};
+}

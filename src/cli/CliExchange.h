@@ -1,0 +1,72 @@
+#pragma once
+
+#include "files/SequenceExport.h"
+#include "files/SurveyedPositions.h"
+#include "model/Sequence.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+// The options that bring sequences and positions in from other tools and take sequences out to them:
+// --quadripoles, --electrodes-csv, --origin and --export.
+
+// One --export: the format and the file.
+struct TExportRequest {
+    TExportFormat Format = TExportFormat::Csv;
+    std::string File;
+};
+
+struct TExchangeRequest {
+    // A quadripole list that replaces the generation.
+    std::optional<std::string> QuadripoleFile;
+    // Surveyed positions, the electrode source when given.
+    std::optional<std::string> PositionFile;
+    // Subtracted from the surveyed positions.
+    std::optional<TOrigin> Origin;
+    std::vector<TExportRequest> Exports;
+};
+
+// The option texts before checking.
+struct TExchangeTexts {
+    std::string Quadripoles;
+    std::string PositionFile;
+    std::array<std::string, 3> Origin;
+    std::vector<std::pair<std::string, std::string>> Exports;
+};
+
+void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts);
+
+// Receives an option and why its value is not accepted.
+using TRejectOption = std::function<void(const std::string& option, const std::string& problem)>;
+
+// Checks the option texts into the request, passing each value not accepted to reject.
+void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExchangeRequest& request,
+                         const TRejectOption& reject);
+
+// Fills the electrode table from the surveyed positions when given, otherwise from the electrodes the
+// quadripole file lists. Answers the problems, one a line, or an empty text.
+std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request);
+
+// Puts the quadripole list into the document, checked against the electrodes of the file (when
+// fileElectrodes is set and the file lists some) or of the document; with fileElectrodes cleared an
+// electrode section of the file is not read. Answers the problems, one a line, or an empty text.
+std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes);
+
+// Warns about every electrode that the inferred grid misses.
+void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err);
+
+// The text of each export, in order, or the first refusal ("--export: ...").
+std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
+                        std::vector<std::string>& texts);
+// Writes each text to its export's file; answers the first failure, or an empty text.
+std::string WriteExportTexts(const std::vector<TExportRequest>& exports,
+                             const std::vector<std::string>& texts);

@@ -1,0 +1,49 @@
+#include "files/NumberFormat.h"
+#include "files/SequenceExport.h"
+#include "optimise/Statistics.h"
+#include "picture/PlotPoints.h"
+
+// Writes the sequence as a table for spreadsheets: a header row, then one row per quadripole with its
+// index (from 1), the electrode numbers A, B, M and N, the X, Y and Z of each of them (empty for the
+// remote electrode, number 0), the geometric factor K, the number of the injection it belongs to and,
+// for surface surveys, its pseudo-depth (the median depth of investigation; empty where there is
+// none). Commas separate the fields, reals have a point as decimal separator, lines end in CR LF.
+namespace {
+
+constexpr std::string_view Header =
+    "index,A,B,M,N,XA,YA,ZA,XB,YB,ZB,XM,YM,ZM,XN,YN,ZN,K,injection,pseudo_depth";
+
+std::string Coordinates(const TSequence& sequence, int32_t number) {
+    if (number == 0) {
+        return ",,";
+    }
+    const TElectrode& electrode = sequence.Electrodes[static_cast<size_t>(number)];
+    return FormatShortest(electrode.X) + ',' + FormatShortest(electrode.Y) + ',' +
+           FormatShortest(electrode.Z);
+}
+
+std::string Row(const TSequence& sequence, const TPlotPoint& point) {
+    const TQuadripole& q = point.Electrodes;
+    std::string text = std::to_string(point.Index + 1);
+    for (const int32_t number : {q.A, q.B, q.M, q.N}) {
+        text += ',' + std::to_string(number);
+    }
+    for (const int32_t number : {q.A, q.B, q.M, q.N}) {
+        text += ',' + Coordinates(sequence, number);
+    }
+    text += ',' + FormatGeometricFactor(point.K, ".") + ',' + std::to_string(point.Injection) + ',';
+    if (point.PseudoDepth) {
+        text += FormatShortest(static_cast<float>(*point.PseudoDepth));
+    }
+    return text + "\r\n";
+}
+
+} // namespace
+
+TExportText CsvTableText(const TSequence& sequence, bool borehole) {
+    std::string text = std::string(Header) + "\r\n";
+    for (const TPlotPoint& point : PlotPoints(sequence, borehole)) {
+        text += Row(sequence, point);
+    }
+    return {text, {}};
+}

@@ -1,0 +1,85 @@
+#include "files/ListReading.h"
+
+#include "files/NumberParse.h"
+#include "model/Sequence.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool IsBlank(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 1 && code <= 32;
+}
+
+} // namespace
+
+std::string LineProblem(size_t lineIndex, std::string_view problem) {
+    return "line " + std::to_string(lineIndex + 1) + ": " + std::string(problem);
+}
+
+std::string TooManyQuadripoles(size_t count) {
+    return "the list holds " + std::to_string(count) + " quadripoles; a sequence holds at most " +
+           std::to_string(MaxQuadripoles);
+}
+
+std::string_view TrimField(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+std::vector<std::string_view> SplitAt(std::string_view line, char separator) {
+    std::vector<std::string_view> fields;
+    if (IsBlankLine(line)) {
+        return fields;
+    }
+    size_t start = 0;
+    for (;;) {
+        const size_t end = line.find(separator, start);
+        fields.push_back(TrimField(line.substr(start, end == std::string_view::npos ? end : end - start)));
+        if (end == std::string_view::npos) {
+            return fields;
+        }
+        start = end + 1;
+    }
+}
+
+bool IsBlankLine(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), IsBlank);
+}
+
+std::optional<int32_t> ParseElectrodeNumber(std::string_view text) {
+    const std::optional<int32_t> number = ParseDecimalInteger(text);
+    if (!number || *number < 0) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<TQuadripole> ParseQuadripole(std::string_view a, std::string_view b, std::string_view m,
+                                           std::string_view n) {
+    const auto ra = ParseElectrodeNumber(a);
+    const auto rb = ParseElectrodeNumber(b);
+    const auto rm = ParseElectrodeNumber(m);
+    const auto rn = ParseElectrodeNumber(n);
+    if (!ra || !rb || !rm || !rn) {
+        return std::nullopt;
+    }
+    return TQuadripole{*ra, *rb, *rm, *rn};
+}

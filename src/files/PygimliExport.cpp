@@ -1,0 +1,53 @@
+#include "files/NumberFormat.h"
+#include "files/SequenceExport.h"
+#include "files/SurveyShape.h"
+#include "files/UnifiedData.h"
+
+// Writes pyGIMLi's unified data format as pyGIMLi itself saves it: the electrode count, the position
+// token line, one line per electrode in the order of their numbers; the data count, the token line
+// "# a b m n", one line per quadripole with the 1-based positions of its electrodes in that list (0 for
+// the remote electrode); a last line "0" for no topography point. Fields are separated by tabs, lines
+// end in LF. Positions follow UnifiedData.h: a profile as "# x y", a surface grid as "# x y z".
+namespace {
+
+// The x of a profile: the coordinate along the line.
+float AlongProfile(const TElectrode& electrode, TSurveyShape shape) {
+    return shape == TSurveyShape::SurfaceLineY ? electrode.Y : electrode.X;
+}
+
+std::string Vertical(const TElectrode& electrode) {
+    return FormatShortest(static_cast<float>(UnifiedVertical(electrode.Z)));
+}
+
+std::string ElectrodeLines(const std::vector<TElectrode>& electrodes, TSurveyShape shape) {
+    const bool grid = shape == TSurveyShape::SurfaceGrid;
+    std::string text = std::to_string(electrodes.size()) + (grid ? "\n# x y z\n" : "\n# x y\n");
+    for (const TElectrode& electrode : electrodes) {
+        if (grid) {
+            text +=
+                FormatShortest(electrode.X) + '\t' + FormatShortest(electrode.Y) + '\t' + Vertical(electrode);
+        } else {
+            text += FormatShortest(AlongProfile(electrode, shape)) + '\t' + Vertical(electrode);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+TExportText PygimliDataText(const TSequence& sequence, bool borehole) {
+    const std::vector<TElectrode> electrodes = DefinedElectrodes(sequence);
+    const auto positions = PositionsInList(electrodes);
+    std::string text = ElectrodeLines(electrodes, ShapeOfSurvey(sequence, borehole));
+    text += std::to_string(sequence.QuadCount) + "\n# a b m n\n";
+    for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
+        const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
+        const auto at = [&](int32_t number) {
+            return std::to_string(positions[static_cast<size_t>(number)]);
+        };
+        text += at(q.A) + '\t' + at(q.B) + '\t' + at(q.M) + '\t' + at(q.N) + '\n';
+    }
+    text += "0\n";
+    return {text, {}};
+}

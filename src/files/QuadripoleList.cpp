@@ -1,0 +1,132 @@
+#include "files/QuadripoleList.h"
+
+#include "files/FieldSplitter.h"
+#include "files/ListReading.h"
+#include "files/NumberParse.h"
+#include "files/TextFileLoad.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr size_t ProblemsShown = 10;
+
+// Whether electrode number n may stand in a quadripole of the list: 0, or a defined electrode.
+class TKnownElectrodes {
+  public:
+    TKnownElectrodes(const TQuadripoleList& list, const TCable& cable) {
+        if (!list.Electrodes.empty()) {
+            for (const TElectrode& electrode : list.Electrodes) {
+                Numbers.insert(electrode.Number);
+            }
+        } else if (cable.NbNodes != 0) {
+            for (int32_t slot = 1; slot <= LastScannedSlot; ++slot) {
+                if (cable.Electrodes[static_cast<size_t>(slot)].Number != 0) {
+                    Numbers.insert(slot);
+                }
+            }
+        }
+    }
+
+    bool Known(int32_t number) const { return number == 0 || Numbers.count(number) != 0; }
+
+  private:
+    std::set<int32_t> Numbers;
+};
+
+} // namespace
+
+void TQuadripoleList::Add(const TQuadripole& quadripole, size_t lineIndex) {
+    Quadripoles.push_back(quadripole);
+    Lines.push_back(static_cast<int32_t>(lineIndex + 1));
+}
+
+TListFormat DetectListFormat(std::string_view text) {
+    for (const std::string_view line : SplitLines(text)) {
+        if (IsBlankLine(line)) {
+            continue;
+        }
+        if (line.find('#') != std::string_view::npos &&
+            (line.find('X') != std::string_view::npos || line.find('A') != std::string_view::npos)) {
+            return TListFormat::Sequence;
+        }
+        return ParseDecimalInteger(TrimField(line.substr(0, line.find('#')))) ? TListFormat::Pygimli
+                                                                              : TListFormat::Csv;
+    }
+    return TListFormat::Csv;
+}
+
+TListRead ReadQuadripoleListText(std::string_view text) {
+    switch (DetectListFormat(text)) {
+    case TListFormat::Sequence:
+        return ReadSequenceQuadripoles(text);
+    case TListFormat::Pygimli:
+        return ReadPygimliData(text);
+    case TListFormat::Csv:
+        break;
+    }
+    return ReadCsvQuadripoles(text);
+}
+
+TListRead ReadQuadripoleListFile(const std::string& fileName) {
+    std::string problem;
+    const std::optional<std::string> text = LoadTextFile(fileName, problem);
+    if (!text) {
+        return {{}, {problem}};
+    }
+    return ReadQuadripoleListText(*text);
+}
+
+std::vector<std::string> CheckQuadripoleList(const TQuadripoleList& list, const TCable& cable) {
+    const size_t count = list.Quadripoles.size();
+    if (count > static_cast<size_t>(MaxQuadripoles)) {
+        return {TooManyQuadripoles(count)};
+    }
+    if (count == 0) {
+        return {"the list holds no quadripole"};
+    }
+    const TKnownElectrodes known(list, cable);
+    std::vector<std::string> problems;
+    for (size_t k = 0; k < count; ++k) {
+        const TQuadripole& q = list.Quadripoles[k];
+        std::set<int32_t> unknown;
+        for (const int32_t number : {q.A, q.B, q.M, q.N}) {
+            if (!known.Known(number)) {
+                unknown.insert(number);
+            }
+        }
+        for (const int32_t number : unknown) {
+            problems.push_back(LineProblem(static_cast<size_t>(list.Lines[k] - 1),
+                                           "electrode " + std::to_string(number) + " is not defined"));
+        }
+    }
+    return problems;
+}
+
+void StoreQuadripoleList(TSequence& sequence, const TQuadripoleList& list) {
+    if (!list.Electrodes.empty()) {
+        sequence.Electrodes.fill(TElectrode{});
+        for (const TElectrode& electrode : list.Electrodes) {
+            if (electrode.Number >= 1 && electrode.Number <= LastScannedSlot) {
+                sequence.Electrodes[static_cast<size_t>(electrode.Number)] = electrode;
+            }
+        }
+        sequence.NbNodes = static_cast<int32_t>(list.Electrodes.size());
+    }
+    const size_t count = std::min(list.Quadripoles.size(), sequence.Quadripoles.size());
+    sequence.Quadripoles.fill(TQuadripole{0, 0, 0, 0});
+    std::copy_n(list.Quadripoles.begin(), count, sequence.Quadripoles.begin());
+    sequence.QuadCount = static_cast<int32_t>(count);
+}
+
+std::string DescribeProblems(const std::vector<std::string>& problems) {
+    std::string text;
+    for (size_t k = 0; k < problems.size() && k < ProblemsShown; ++k) {
+        text += (k == 0 ? "" : "\n") + problems[k];
+    }
+    if (problems.size() > ProblemsShown) {
+        text += "\nand " + std::to_string(problems.size() - ProblemsShown) + " more";
+    }
+    return text;
+}

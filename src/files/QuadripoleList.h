@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/Sequence.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A list of quadripoles read from a file, with the electrodes of that file when it has them.
+struct TQuadripoleList {
+    // Electrodes listed in the file, each with its number; empty when the file lists none.
+    std::vector<TElectrode> Electrodes;
+    std::vector<TQuadripole> Quadripoles;
+    // The line (counted from 1) each quadripole was read from.
+    std::vector<int32_t> Lines;
+
+    void Add(const TQuadripole& quadripole, size_t lineIndex);
+};
+
+// A list as read, and every problem met ("line 7: ...") in file order; the list counts only when
+// there is no problem.
+struct TListRead {
+    TQuadripoleList List;
+    std::vector<std::string> Problems;
+};
+
+// The formats a quadripole list may come in.
+enum class TListFormat {
+    Sequence, // the quadripole section of a sequence file, with its electrode section if any
+    Csv,      // a table with a header naming columns a, b, m and n
+    Pygimli,  // pyGIMLi's unified data format
+};
+
+// The format of a text: a sequence file when its first line holding text has "#" and "X" or "A", the
+// unified data format when that line is a count, otherwise a table.
+TListFormat DetectListFormat(std::string_view text);
+
+// Reads the text in its format (DetectListFormat).
+TListRead ReadQuadripoleListText(std::string_view text);
+// Reads the file; a file that cannot be read is one problem.
+TListRead ReadQuadripoleListFile(const std::string& fileName);
+
+// The readers of each format.
+TListRead ReadSequenceQuadripoles(std::string_view text);
+TListRead ReadCsvQuadripoles(std::string_view text);
+TListRead ReadPygimliData(std::string_view text);
+
+// Checks the list against the electrodes it will be used with: those of the list when it has some,
+// otherwise the defined electrodes of the table. Refuses a list longer than the quadripole table or
+// an empty one, and every quadripole naming an electrode that is not defined, by its line.
+std::vector<std::string> CheckQuadripoleList(const TQuadripoleList& list, const TCable& cable);
+
+// Puts a checked list into the document: its electrodes (when it has some) replace the electrode
+// table and set NbNodes; its quadripoles replace the quadripole table and set QuadCount.
+void StoreQuadripoleList(TSequence& sequence, const TQuadripoleList& list);
+
+// The problems for a message: the first few, one a line, and how many more there are.
+std::string DescribeProblems(const std::vector<std::string>& problems);

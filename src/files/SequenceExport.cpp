@@ -1,0 +1,77 @@
+#include "files/SequenceExport.h"
+
+#include "files/SurveyShape.h"
+
+namespace {
+
+bool Defined(const TSequence& sequence, int32_t number) {
+    return number >= 1 && number <= LastScannedSlot &&
+           sequence.Electrodes[static_cast<size_t>(number)].Number != 0;
+}
+
+} // namespace
+
+std::optional<TExportFormat> ParseExportFormat(std::string_view name) {
+    if (name == "pygimli") {
+        return TExportFormat::Pygimli;
+    }
+    if (name == "resipy") {
+        return TExportFormat::Resipy;
+    }
+    if (name == "csv") {
+        return TExportFormat::Csv;
+    }
+    return std::nullopt;
+}
+
+TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, bool borehole) {
+    if (std::string refusal = CommonExportRefusal(sequence); !refusal.empty()) {
+        return {{}, std::move(refusal)};
+    }
+    switch (format) {
+    case TExportFormat::Pygimli:
+        return PygimliDataText(sequence, borehole);
+    case TExportFormat::Resipy:
+        return ResipyProtocolText(sequence, borehole);
+    case TExportFormat::Csv:
+        break;
+    }
+    return CsvTableText(sequence, borehole);
+}
+
+std::string CommonExportRefusal(const TSequence& sequence) {
+    if (sequence.QuadCount <= 0) {
+        return "there is no sequence to export: compute or import one first";
+    }
+    if (sequence.NbNodes == 0) {
+        return "there is no electrode to export";
+    }
+    for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
+        const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
+        for (const int32_t number : {q.A, q.B, q.M, q.N}) {
+            if (number != 0 && !Defined(sequence, number)) {
+                return "quadripole " + std::to_string(k + 1) + " uses electrode " + std::to_string(number) +
+                       ", which is not defined";
+            }
+        }
+    }
+    return {};
+}
+
+std::array<int32_t, ElectrodeSlots> PositionsInList(const std::vector<TElectrode>& electrodes) {
+    std::array<int32_t, ElectrodeSlots> positions{};
+    for (size_t k = 0; k < electrodes.size(); ++k) {
+        positions[static_cast<size_t>(electrodes[k].Number)] = static_cast<int32_t>(k + 1);
+    }
+    return positions;
+}
+
+std::string WriteSequenceExport(TExportFormat format, const TSequence& sequence, bool borehole,
+                                const std::string& fileName) {
+    const TExportText exported = ExportSequenceText(format, sequence, borehole);
+    if (!exported.Refusal.empty()) {
+        return exported.Refusal;
+    }
+    const TWriteResult written = SaveFileContents(fileName, exported.Text);
+    return written.Written() ? std::string() : DescribeWriteResult(written, fileName);
+}

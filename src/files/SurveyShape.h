@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Tcable.h"
+
+#include <string>
+#include <vector>
+
+// How the defined electrodes of a survey stand.
+enum class TSurveyShape {
+    NoElectrode,
+    SurfaceLineX, // a surface survey whose electrodes share one Y
+    SurfaceLineY, // a surface survey whose electrodes share one X (and not one Y)
+    SurfaceGrid,  // a surface survey spread in both X and Y
+    OneBorehole,  // a borehole survey whose electrodes share one X
+    Boreholes,    // a borehole survey with electrodes at several X
+};
+
+// The defined electrodes the lookups and the sequence file see (slots 1 to 1999 with a number, none
+// when NbNodes is 0), in the order of their numbers.
+std::vector<TElectrode> DefinedElectrodes(const TCable& cable);
+
+// The shape of the survey; coordinates within CoordinateTolerance of one another count as shared.
+TSurveyShape ShapeOfSurvey(const TCable& cable, bool borehole);
+
+// The number of distinct X positions of the electrodes (the boreholes of a borehole survey).
+int CountDistinctX(const TCable& cable);

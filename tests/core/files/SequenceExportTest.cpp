@@ -1,0 +1,143 @@
+#include "files/SequenceExport.h"
+#include "SurveyFixtures.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(std::string(VARANEL_FILE_FIXTURES) + "/" + name);
+}
+
+void SetTable(TSequence& sequence, const std::vector<TQuadripole>& quadripoles) {
+    std::copy(quadripoles.begin(), quadripoles.end(), sequence.Quadripoles.begin());
+    sequence.QuadCount = static_cast<int32_t>(quadripoles.size());
+}
+
+// Six electrodes along X, 2 m apart, and four dipole-dipole quadripoles.
+std::unique_ptr<TSequence> Line6() {
+    auto sequence = MakeGridSurvey(6, 1, 2.0F);
+    SetTable(*sequence, {{1, 2, 3, 4}, {1, 2, 4, 5}, {2, 3, 4, 5}, {2, 3, 5, 6}});
+    return sequence;
+}
+
+// Two boreholes 5 m apart, electrodes 1-3 and 11-13 at 1, 2 and 3 m depth.
+std::unique_ptr<TSequence> Boreholes2x3() {
+    auto sequence = std::make_unique<TSequence>();
+    for (int k = 0; k < 3; ++k) {
+        PlaceElectrode(*sequence, 1 + k, 0.0F, static_cast<float>(k + 1), true);
+        PlaceElectrode(*sequence, 11 + k, 5.0F, static_cast<float>(k + 1), true);
+    }
+    SetTable(*sequence, {{1, 11, 2, 12}, {2, 12, 3, 13}});
+    return sequence;
+}
+
+struct TFixtureCase {
+    const char* Name;
+    std::unique_ptr<TSequence> (*Survey)();
+    bool Borehole;
+    TExportFormat Format;
+    const char* Fixture;
+};
+
+void PrintTo(const TFixtureCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class ExportFixtureTest : public ::testing::TestWithParam<TFixtureCase> {};
+
+} // namespace
+
+TEST_P(ExportFixtureTest, WritesTheHandWrittenFile) {
+    const TFixtureCase& c = GetParam();
+    const auto sequence = c.Survey();
+    const TExportText exported = ExportSequenceText(c.Format, *sequence, c.Borehole);
+    EXPECT_EQ(exported.Refusal, "");
+    EXPECT_EQ(exported.Text, Fixture(c.Fixture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ExportFixtureTest,
+    ::testing::Values(TFixtureCase{"line_pygimli", Line6, false, TExportFormat::Pygimli, "line6.pygimli.dat"},
+                      TFixtureCase{"line_resipy", Line6, false, TExportFormat::Resipy, "line6.resipy.dat"},
+                      // K as the statistics give it; pseudo-depths 0.416 and 0.697 times the dipole length of
+                      // 2 m, the median depths of investigation of dipole-dipole n = 1 and 2.
+                      TFixtureCase{"line_csv", Line6, false, TExportFormat::Csv, "line6.csv"},
+                      TFixtureCase{"boreholes_pygimli_depths_negative", Boreholes2x3, true,
+                                   TExportFormat::Pygimli, "boreholes2x3.pygimli.dat"},
+                      TFixtureCase{"grid_pygimli_3d",
+                                   [] {
+                                       auto sequence = MakeGridSurvey(2, 2);
+                                       SetTable(*sequence, {{1, 2, 3, 4}});
+                                       return sequence;
+                                   },
+                                   false, TExportFormat::Pygimli, "grid2x2.pygimli.dat"},
+                      TFixtureCase{"pole_pole_pygimli_writes_0",
+                                   [] {
+                                       auto sequence = MakeGridSurvey(6, 1, 2.0F);
+                                       SetTable(*sequence, {{1, 0, 2, 0}, {1, 0, 3, 0}});
+                                       return sequence;
+                                   },
+                                   false, TExportFormat::Pygimli, "polepole6.pygimli.dat"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CsvExport, LeavesRemoteCoordinatesAndBoreholePseudoDepthsEmpty) {
+    auto polePole = MakeGridSurvey(3, 1);
+    SetTable(*polePole, {{1, 0, 3, 0}});
+    EXPECT_EQ(CsvTableText(*polePole, false).Text.substr(76, 47),
+              "1,1,0,3,0,0,0,0,,,,2,0,0,,,,12.5663706143592,1,");
+    auto borehole = MakeGridSurvey(1, 4, 1.0F, 1.0F, true);
+    SetTable(*borehole, {{1, 2, 3, 4}});
+    const std::string row = CsvTableText(*borehole, true).Text.substr(76);
+    EXPECT_EQ(row.substr(row.size() - 5), ",1,\r\n");
+}
+
+TEST(ResipyExport, NumbersElectrodesAlongTheLine) {
+    // One borehole numbered upwards: electrode 4 is the shallowest, so it is electrode 1 along the line.
+    auto sequence = std::make_unique<TSequence>();
+    for (int number = 1; number <= 4; ++number) {
+        PlaceElectrode(*sequence, number, 3.0F, static_cast<float>(5 - number), true);
+    }
+    SetTable(*sequence, {{1, 2, 3, 4}});
+    EXPECT_EQ(ResipyProtocolText(*sequence, true).Text, "1\n1\t4\t3\t2\t1\n");
+}
+
+TEST(ResipyExport, RefusesSurveysOffOneLineAndRemoteElectrodes) {
+    const auto boreholes = Boreholes2x3();
+    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *boreholes, true).Refusal,
+              "the resipy export is for surveys on one line (a surface line or one borehole): the electrodes "
+              "of this survey stand in 2 boreholes; export pygimli instead");
+    auto grid = MakeGridSurvey(2, 2);
+    SetTable(*grid, {{1, 2, 3, 4}});
+    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *grid, false).Refusal,
+              "the resipy export is for surveys on one line (a surface line or one borehole): the electrodes "
+              "of this survey form a surface grid; export pygimli instead");
+    auto polePole = MakeGridSurvey(6, 1);
+    SetTable(*polePole, {{1, 2, 3, 4}, {1, 0, 2, 0}});
+    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *polePole, false).Refusal,
+              "the resipy protocol has no remote electrode, and quadripole 2 uses one (a pole array); export "
+              "pygimli instead");
+}
+
+TEST(SequenceExport, RefusesAnEmptyTableOrAnUndefinedElectrode) {
+    auto sequence = MakeGridSurvey(4, 1);
+    EXPECT_EQ(ExportSequenceText(TExportFormat::Csv, *sequence, false).Refusal,
+              "there is no sequence to export: compute or import one first");
+    SetTable(*sequence, {{1, 2, 3, 4}, {1, 2, 3, 9}});
+    EXPECT_EQ(ExportSequenceText(TExportFormat::Pygimli, *sequence, false).Refusal,
+              "quadripole 2 uses electrode 9, which is not defined");
+}
+
+TEST(SequenceExport, WritesTheFileOrSaysWhyNot) {
+    const TTempFolder folder;
+    const auto sequence = Line6();
+    EXPECT_EQ(WriteSequenceExport(TExportFormat::Resipy, *sequence, false, folder.File("p.dat")), "");
+    EXPECT_EQ(ReadBytes(folder.File("p.dat")), Fixture("line6.resipy.dat"));
+    EXPECT_NE(WriteSequenceExport(TExportFormat::Resipy, *sequence, false, folder.File("no/such/p.dat")), "");
+    EXPECT_EQ(ParseExportFormat("pygimli"), TExportFormat::Pygimli);
+    EXPECT_EQ(ParseExportFormat("PyGIMLi"), std::nullopt);
+}

@@ -1,0 +1,158 @@
+// The File menu's imports and exports, with the file dialogs and message boxes answered through their
+// seams and the statistics dialog through its controls.
+#include "DialogTestSupport.h"
+#include "MainWindowFixture.h"
+#include "PanelTestSupport.h"
+#include "UiTestMain.h"
+
+#include "ui/Viewcomputed.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    const QString fileName = folder.filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write the test file");
+    }
+    return fileName;
+}
+
+QByteArray ReadFile(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Trigger(TMainWindowFixture& fixture, const char* action) {
+    fixture.Window().findChild<QAction*>(action)->trigger();
+}
+
+void SetTable(TSequence& sequence, const std::vector<TQuadripole>& quadripoles) {
+    std::copy(quadripoles.begin(), quadripoles.end(), sequence.Quadripoles.begin());
+    sequence.QuadCount = static_cast<int32_t>(quadripoles.size());
+}
+
+} // namespace
+
+class TMainExchangeTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        TMessageBox::ResetRecord();
+        TFileDialog::ResetRecord();
+    }
+    void importSequenceShowsTheFiguresOfTheList();
+    void importSequenceRefusesBeforeTheGridAndBadLists();
+    void exportWritesTheChosenFormat();
+    void exportRefusalIsShownBeforeTheDialog();
+    void importElectrodesOffersAnOriginAndReportsOffGridElectrodes();
+};
+
+void TMainExchangeTest::importSequenceShowsTheFiguresOfTheList() {
+    const QTemporaryDir folder;
+    const QString list = WriteFile(folder, "list.csv", "A;B;M;N\r\n1;2;3;4\r\n1;2;4;5\r\n3;4;5;6\r\n");
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 8);
+    TFileDialog::SetNextFileName(list);
+    QStringList figures;
+    WhenModal<TViewComputedFRm>([&figures](TViewComputedFRm& dialog) {
+        for (const char* name : {"OriginalQuadMaxLblx", "OriginalInjectionLblx", "OptimizedStepCountLblx"}) {
+            figures << Child<QLabel>(dialog, name)->text();
+        }
+        dialog.reject();
+    });
+
+    Trigger(fixture, "Importsequence1");
+
+    QCOMPARE(figures, (QStringList{"3", "2", "2"}));
+    QCOMPARE(fixture.Document().QuadCount, 3);
+    QCOMPARE(fixture.Document().Quadripoles[2], (TQuadripole{3, 4, 5, 6}));
+    QCOMPARE(TFileDialog::LastRequest().Caption, "Import sequence");
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+void TMainExchangeTest::importSequenceRefusesBeforeTheGridAndBadLists() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    Trigger(fixture, "Importsequence1");
+    QCOMPARE(TMessageBox::LastText(),
+             "Set up the electrode grid first: a sequence is imported at the array step.");
+
+    GoToArrays(fixture, 8);
+    TFileDialog::SetNextFileName(WriteFile(folder, "bad.csv", "a,b,m,n\n1,2,3,4\n1,2,3,49\n1,2,x,4\n"));
+    Trigger(fixture, "Importsequence1");
+    QCOMPARE(TMessageBox::LastText(), "The sequence cannot be imported:\nline 4: columns a, b, m and n hold "
+                                      "electrode numbers (0 or more)");
+    TFileDialog::SetNextFileName(WriteFile(folder, "unknown.csv", "a,b,m,n\n1,2,3,4\n1,2,3,49\n"));
+    Trigger(fixture, "Importsequence1");
+    QCOMPARE(TMessageBox::LastText(),
+             "The sequence cannot be imported:\nline 3: electrode 49 is not defined");
+    QCOMPARE(fixture.Document().QuadCount, 0);
+}
+
+void TMainExchangeTest::exportWritesTheChosenFormat() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 4);
+    SetTable(fixture.Document(), {{1, 0, 2, 0}, {1, 2, 3, 4}});
+    const QString fileName = folder.filePath("survey.dat");
+    TFileDialog::SetNextFileName(fileName);
+
+    Trigger(fixture, "Pygimlidata1");
+
+    QCOMPARE(ReadFile(fileName),
+             "4\n# x y\n0\t0\n1\t0\n2\t0\n3\t0\n2\n# a b m n\n1\t0\t2\t0\n1\t2\t3\t4\n0\n");
+    QCOMPARE(TFileDialog::LastRequest().Filter, "pyGIMLi unified data (*.dat *.ohm)");
+    QCOMPARE(fixture.Window().LastDirectory, folder.path() + '/');
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 4);
+    SetTable(fixture.Document(), {{1, 0, 2, 0}});
+
+    Trigger(fixture, "Resipyprotocol1");
+
+    QCOMPARE(TMessageBox::LastText(),
+             "The sequence cannot be exported: the resipy protocol has no remote "
+             "electrode, and quadripole 1 uses one (a pole array); export pygimli instead.");
+    QCOMPARE(TFileDialog::LastRequest().Caption, QString());
+}
+
+void TMainExchangeTest::importElectrodesOffersAnOriginAndReportsOffGridElectrodes() {
+    const QTemporaryDir folder;
+    QByteArray table = "Point;East;North;Elevation\n";
+    for (int k = 0; k < 5; ++k) {
+        const double east = 500000.10 + 2 * k + (k == 3 ? 0.25 : 0.0);
+        table +=
+            "P" + QByteArray::number(k) + ';' + QByteArray::number(east, 'f', 2) + ";5123456.30;102.35\n";
+    }
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 4);
+    TFileDialog::SetNextFileName(WriteFile(folder, "gps.csv", table));
+    TMessageBox::SetNextAnswer(QMessageBox::Yes);
+
+    Trigger(fixture, "Importelectrodes1");
+
+    const QStringList shown = TMessageBox::ShownTexts();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].startsWith("The program holds coordinates in single precision"));
+    QVERIFY(shown[0].endsWith("Subtract the origin (500000.000, 5123400.000, 0.000) from every position?"));
+    QVERIFY(shown[1].startsWith("These electrodes stand off the grid inferred from the positions"));
+    QVERIFY(shown[1].contains("electrode 4 is"));
+    QCOMPARE(fixture.Document().NbNodes, 5);
+    QCOMPARE(fixture.Document().Electrodes[1].Y, 56.3F);
+    QCOMPARE(fixture.Text("NbNodesLblx"), "5");
+    QVERIFY(fixture.Find("Next1Btn")->isEnabled());
+}
+
+VARANEL_UI_TEST_MAIN(TMainExchangeTest)
+#include "MainExchangeTest.moc"
