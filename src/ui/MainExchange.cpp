@@ -1,4 +1,3 @@
-#include "ui/GuardedHandler.h"
 #include "ui/Main.h"
 
 #include "files/QuadripoleList.h"
@@ -7,6 +6,7 @@
 #include "generate/GridFit.h"
 #include "model/GridInference.h"
 #include "ui/FileNames.h"
+#include "ui/GuardedHandler.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
