@@ -311,7 +311,10 @@ void TMainFileTest::commitOfGridBuiltEarlierMovesNoElectrode() {
     QCOMPARE(fixture.Text("XGridOffsetLblx"), "2.00");
     QVERIFY(ElectrodesAtTwoThreeFour(fixture.Document()));
     TFileDialog::SetNextFileName(open ? QString() : savedName);
-    if (!open) {
+    if (open) {
+        // The grid was edited: Open asks first, and goes on without saving.
+        TMessageBox::SetNextAnswer(QMessageBox::Discard);
+    } else {
         AcceptSaveOptions({"QuadripoleArrayCb"});
     }
 
@@ -323,7 +326,7 @@ void TMainFileTest::commitOfGridBuiltEarlierMovesNoElectrode() {
         QCOMPARE(ReadSequenceFile(*reread, QFile::encodeName(savedName).toStdString()).Count, 3);
         QVERIFY(ElectrodesAtTwoThreeFour(*reread));
     }
-    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+    QCOMPARE(TMessageBox::ShownTexts().size(), open ? 1 : 0);
 }
 
 void TMainFileTest::textFileFilterShowsEveryCase_data() {

@@ -100,9 +100,9 @@ class TMainMenuTest : public QObject {
 void TMainMenuTest::windowStartsWithItsTitleSizeAndFolders() {
     TMainWindowFixture fixture;
     QCOMPARE(fixture.Window().windowTitle(), QString("Varanel"));
-    // Wider where the controls need more room to show their texts in full.
+    // Wider, and taller with its status bar, where the controls need more room to show in full.
     const QSize size = fixture.Window().size();
-    QCOMPARE(size.height(), 760);
+    QVERIFY(size.height() >= 760 && size.height() >= fixture.Window().minimumSize().height());
     QVERIFY(size.width() >= 994 && size.width() >= fixture.Window().minimumSize().width());
     QCOMPARE(fixture.Window().LastDirectory, QCoreApplication::applicationDirPath() + "/");
     QCOMPARE(fixture.Document().NbChannel, 10);

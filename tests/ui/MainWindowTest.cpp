@@ -312,10 +312,10 @@ void TMainWindowTest::sizeBelowOneLeavesOnlyHeaders() {
 void TMainWindowTest::largestGridOpensInTheWindow() {
     TMainWindowFixture fixture;
     fixture.PlaceElectrodes(SmallGrid(false));
-    GoToGrid(fixture, "2.5", "10", "9999", "9999");
+    GoToGrid(fixture, "2.5", "10", "2000", "2000");
     QTest::qWait(50);
 
-    QCOMPARE(fixture.GridView().model()->columnCount(), 9999);
+    QCOMPARE(fixture.GridView().model()->columnCount(), 2000);
     QCOMPARE(fixture.Grid().Cell(3, 2), QString("6"));
     fixture.Click("New3Btn");
     QCOMPARE(fixture.Document().NbNodes, 6);

@@ -3,7 +3,7 @@
 #include "UiTestMain.h"
 #include "draw/PicturePainter.h"
 #include "draw/PointText.h"
-#include "optimise/Statistics.h"
+#include "plan/SequencePlan.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ std::unique_ptr<TSequence> ComputedGrid(int nx, int ny) {
     auto survey = MakeGridSurvey(nx, ny);
     survey->ArrayType = dipoleDipole;
     SetFirstLevels(survey->Spacings[0], 4);
-    ComputeSequence(*survey, false);
+    ComputeSequence(*survey, TPlanOptions{});
     return survey;
 }
 
