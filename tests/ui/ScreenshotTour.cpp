@@ -99,8 +99,8 @@ class TScreenshotTour {
         ShootPictures(Window, "21-picture-grid-row", [](QWidget& picture) {
             picture.findChild<QComboBox*>("ViewList")->setCurrentIndex(1);
         });
-        ShootUnsavedWork();
         ShootUtmGrid();
+        ShootUnsavedWork();
         RunPictureSurveys();
     }
 
