@@ -2,6 +2,7 @@
 
 #include "ui/About.h"
 #include "ui/ElectrodeGridEditor.h"
+#include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/GuardedHandler.h"
 #include "ui/platform/HelpWindow.h"
@@ -10,6 +11,7 @@
 #include "ui/platform/SettingsKey.h"
 #include "ui/platform/WebPages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,7 +66,13 @@ TMainFrm::TMainFrm()
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-TMainFrm::~TMainFrm() = default;
+// Neither the application's signals nor the grid's reach the window any more: its children are
+// destroyed after this, and the focus leaving them (a cell editor committing its text, for one)
+// would call into a window that is no longer whole.
+TMainFrm::~TMainFrm() {
+    disconnect(qApp, nullptr, this, nullptr);
+    GridModel->blockSignals(true);
+}
 
 void TMainFrm::BuildMenu() {
     QMenuBar* mainMenu1 = menuBar();
