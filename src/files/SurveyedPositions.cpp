@@ -223,7 +223,10 @@ TOrigin SuggestedOrigin(const std::vector<TSurveyedPosition>& positions) {
         {{&TSurveyedPosition::X, &TOrigin::X},
          {&TSurveyedPosition::Y, &TOrigin::Y},
          {&TSurveyedPosition::Z, &TOrigin::Z}}};
-    for (const auto& [coordinate, shift] : axes) {
+    for (const auto& axis : axes) {
+        // Named copies: a lambda cannot capture a structured binding.
+        const auto coordinate = axis.first;
+        const auto shift = axis.second;
         const bool needed = std::any_of(positions.begin(), positions.end(), [&](const TSurveyedPosition& p) {
             return !HeldWithinTolerance(p.*coordinate, 0.0);
         });
