@@ -3,6 +3,7 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/VersionInfo.h"
 
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include <exception>
@@ -16,6 +17,17 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     const TVersion version = ProgramVersion();
     setApplicationVersion(QString("%1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Patch));
     setWindowIcon(QIcon(":/Varanel.png"));
+}
+
+QString TApplication::DocumentArgument() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Plans measurement sequences for multi-electrode resistivity surveys.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("file", "A sequence file to open, as File > Open does.", "[file]");
+    parser.process(arguments());
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : files.first();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

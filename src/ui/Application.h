@@ -12,6 +12,10 @@ class TApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The file named on the command line ("varanel FILE"), or an empty text; --help and --version
+    // are answered and end the program.
+    QString DocumentArgument();
+
     // Shows the text of the exception being handled; call it inside a catch block.
     static void ShowCurrentException();
 };

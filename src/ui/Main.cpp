@@ -5,6 +5,7 @@
 #include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/GuardedHandler.h"
+#include "ui/SurveyDocument.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/ManualFile.h"
 #include "ui/platform/MessageBox.h"
@@ -48,12 +49,14 @@ void AddNamedSeparator(QMenu* menu, const char* name) {
 } // namespace
 
 TMainFrm::TMainFrm()
-    : Document(std::make_unique<TSequence>()), LastDirectory(ProgramFolder()),
-      HelpFile(ManualFile(LastDirectory)) {
+    : Document(std::make_unique<TSequence>()),
+      SurveyDocument(std::make_unique<TSurveyDocument>(*Document, static_cast<TDocumentSite&>(*this))),
+      LastDirectory(SurveyDocument->LastDirectory), HelpFile(ManualFile(ProgramFolder())) {
     setObjectName("MainFrm");
     setWindowTitle("Varanel");
     BuildControls();
     BuildMenu();
+    BuildSaveAndNew();
     BuildRecentMenu();
     BuildEditMenu();
     BuildStatusBar();

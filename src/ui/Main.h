@@ -2,6 +2,7 @@
 
 #include "model/Sequence.h"
 #include "plan/SequencePlan.h"
+#include "ui/DocumentSite.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -24,8 +25,8 @@ class TElectrodeGridEditor;
 class TElectrodeGridModel;
 class TElectrodeGridView;
 class TGridHistory;
+class TSurveyDocument;
 class TUpDown;
-enum class TExportFormat;
 
 // The main window: it owns the survey document for the whole run, leads the operator through the
 // four set-up steps (measurement type, grid dimensions, electrode grid, arrays and sequence) and
@@ -35,8 +36,8 @@ enum class TExportFormat;
 // MainFile.cpp the File menu; MainUnsaved.cpp the question before unsaved work is lost and the title;
 // MainUndo.cpp the Edit menu; MainStatus.cpp the status bar; MainRecent.cpp File > Open Recent;
 // MainKeyboard.cpp the shortcuts and the focus through the steps; MainPicture.cpp the Picture button;
-// MainExchange.cpp the imports and exports.
-class TMainFrm : public QMainWindow {
+// MainExchange.cpp the imports and exports; MainDocument.cpp what the survey document asks of the window.
+class TMainFrm : public QMainWindow, private TDocumentSite {
     Q_OBJECT
   public:
     TMainFrm();
@@ -44,8 +45,13 @@ class TMainFrm : public QMainWindow {
 
     // The one survey document, from construction until the window is destroyed.
     std::unique_ptr<TSequence> Document;
-    // The folder the Open and Save-as dialogs start in, with its trailing separator.
-    QString LastDirectory;
+    // The life of the document: its file, unsaved work, recent files and the File menu's commands.
+    std::unique_ptr<TSurveyDocument> SurveyDocument;
+    // The folder the file dialogs start in, with its trailing separator (the survey document's).
+    QString& LastDirectory;
+
+    // Opens the file as File > Open does with it chosen (the command line).
+    void OpenDocumentFile(const QString& fileName);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -92,7 +98,9 @@ class TMainFrm : public QMainWindow {
     void ViewBtnClick();
     void PictureBtnClick();
     // File menu.
+    void Newsurvey1Click();
     void Open1Click();
+    void Save1Click();
     void Saveas1Click();
     // Exchange with other tools (File menu).
     void Importsequence1Click();
@@ -105,17 +113,23 @@ class TMainFrm : public QMainWindow {
     void InjectionTimeEdnExit();
 
   private:
-    // Work not saved yet, and the file the title shows (MainUnsaved.cpp).
+    // Work not saved yet (MainUnsaved.cpp).
     void SetUnsavedWork(bool unsaved);
-    void SetDocumentFile(const QString& fileName);
     // Asks whether to save unsaved work before it is thrown away; answers whether to go on.
     bool MayDiscardWork();
-    // Save as; answers whether the file was written.
-    bool SaveAs();
-    void OpenFile(const QString& fileName);
-    void BackToFirstStep();
-    bool UnsavedWork = false;
-    QString DocumentFile;
+
+    // What the survey document asks of the window (MainDocument.cpp).
+    QWidget* DocumentWindow() override;
+    void ReturnToFirstStep() override;
+    bool AtArrayStep() const override;
+    void ShowReplacedElectrodes(int32_t count) override;
+    bool CommitGrid() override;
+    void CloseGridEditStep() override;
+    void StorePlanningEdits() override;
+    TPlanOptions CurrentPlanOptions() override;
+    void PlanAndShow(bool generate) override;
+    void ShowSequencePlanned(bool planned) override;
+    void Tell(const QString& text) override;
 
     // Undo and redo of the grid's changes (MainUndo.cpp).
     void BuildEditMenu();
@@ -138,7 +152,6 @@ class TMainFrm : public QMainWindow {
     void BuildRecentMenu();
     void FillRecentMenu();
     void OpenRecentFile(const QString& fileName);
-    void RememberFile(const QString& fileName);
     QMenu* OpenRecent1 = nullptr;
 
     // Shortcuts and the focus through the steps (MainKeyboard.cpp).
@@ -172,13 +185,12 @@ class TMainFrm : public QMainWindow {
     // time still being typed is checked and kept first).
     TPlanOptions PlanOptions();
     void ConnectArrayHandlers();
+    void BuildSaveAndNew();
     void ConnectFileHandlers();
     void BuildExchangeMenu();
     void ConnectExchangeHandlers();
     // Generates the sequence (or takes the table as it stands), optimises it and shows the figures.
     void PlanAndShowFigures(bool generate);
-    // Writes the document's sequence in the format to a file the operator chooses.
-    void ExportSequence(TExportFormat format, const QString& filter, const QString& suffix);
     void ConnectHandlers();
     void ConnectGridHandlers();
 
@@ -193,6 +205,9 @@ class TMainFrm : public QMainWindow {
     bool BoreholeEnabled() const;
     void ReadRealEdit(QLineEdit* edit, float& field);
     void ShowGridFields();
+    // Asks whether to drop the electrodes that no cell of the grid just built shows; false when the
+    // operator goes back to the grid dimensions instead.
+    bool DropElectrodesNotInGrid();
     void SetArrayPanelFromDocument();
     // Spacing k (1 or 2) from its list: factor = entry + 1; "Not used" also clears its levels.
     void SpacingListChange(int k, const QComboBox* spacingList, QToolButton* levelButton);
@@ -218,7 +233,9 @@ class TMainFrm : public QMainWindow {
 
     // Menu.
     QMenu* File1 = nullptr;
+    QAction* Newsurvey1 = nullptr;
     QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
     QAction* Saveas1 = nullptr;
     QAction* Importsequence1 = nullptr;
     QMenu* Exportsequence1 = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/Editsequence.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/SurveyDocument.h"
 #include "ui/UpDown.h"
 #include "ui/Viewcomputed.h"
 #include "ui/WaitCursor.h"
@@ -164,11 +165,9 @@ void TMainFrm::ChannelEdnUpDownChanging() {
     ChannelEdn->setFocus(Qt::OtherFocusReason);
 }
 
+// A Compute that does not take the focus (a shortcut) still finds the count typed stored: planning
+// stores every pending edit first.
 void TMainFrm::ComputeBtnClick() {
-    // A Compute that does not take the focus (a shortcut) still finds the count stored.
-    if (ChannelEdn->hasFocus()) {
-        ChannelEdnExit();
-    }
     PlanAndShowFigures(true);
 }
 
@@ -178,9 +177,10 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
     TViewComputedFRm statisticsDialog(this);
     {
         const TWaitCursor busy;
-        const TPlanOptions options = PlanOptions();
+        const TPlanOptions options = SurveyDocument->PlanOptions();
         statisticsDialog.SetPlanResult(generate ? ComputeSequence(*Document, options)
                                                 : PlanQuadripoles(*Document, options));
+        SurveyDocument->SequencePlanned(generate, options);
     }
     // The empty sequence replaces the one before, but there are no statistics to show.
     if (Document->NbNodes == 0) {
@@ -188,13 +188,15 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
         return;
     }
     SetUnsavedWork(true);
-    PictureBtn->setEnabled(true);
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }
 }
 
 void TMainFrm::ViewBtnClick() {
+    if (!SurveyDocument->SequenceReady(TSurveyDocument::TUse::Show)) {
+        return;
+    }
     TEditSequenceFrm viewer(*Document, this);
     viewer.exec();
 }

@@ -1,44 +1,11 @@
 #include "ui/Main.h"
 
-#include "ui/GridHistory.h"
-#include "ui/platform/MessageBox.h"
+#include "ui/SurveyDocument.h"
 
-#include <QFileInfo>
-
-namespace {
-
-const QString UnsavedWorkQuestion =
-    QStringLiteral("The electrode grid or the computed sequence has not been saved.\nSave it first?");
-
-} // namespace
-
-// The title marks unsaved work only beside a file name: without a file it stays "Varanel".
 void TMainFrm::SetUnsavedWork(bool unsaved) {
-    UnsavedWork = unsaved;
-    setWindowModified(unsaved && !DocumentFile.isEmpty());
+    SurveyDocument->SetUnsaved(unsaved);
 }
 
-void TMainFrm::SetDocumentFile(const QString& fileName) {
-    DocumentFile = fileName;
-    setWindowModified(false);
-    setWindowTitle(fileName.isEmpty()
-                       ? QStringLiteral("Varanel")
-                       : QFileInfo(fileName).fileName() + QStringLiteral("[*] \u2014 Varanel"));
-    SetUnsavedWork(UnsavedWork);
-}
-
-// Edits of the grid heard in this turn of the event loop count as unsaved work too.
 bool TMainFrm::MayDiscardWork() {
-    GridHistory->Flush();
-    if (!UnsavedWork) {
-        return true;
-    }
-    switch (TMessageBox::AskToSave(this, UnsavedWorkQuestion)) {
-    case QMessageBox::Save:
-        return SaveAs();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return SurveyDocument->MayDiscardWork();
 }

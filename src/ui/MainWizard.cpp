@@ -3,6 +3,7 @@
 #include "model/GridCheck.h"
 #include "model/GridInference.h"
 #include "ui/ElectrodeGridEditor.h"
+#include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,34 @@ QString OversizedAxis(const TSequence& document, bool borehole) {
         }
     }
     return {};
+}
+
+// The electrodes of the table that no cell of the grid shows.
+std::vector<int32_t> ElectrodesNotInGrid(const TElectrodeGridModel& grid, const TCable& cable) {
+    std::vector<bool> shown(ElectrodeSlots, false);
+    for (int32_t col = 1; col < grid.ColCount(); ++col) {
+        for (int32_t row = 1; row < grid.RowCount(); ++row) {
+            const int32_t number = grid.CellNumber(col, row);
+            if (number > 0 && number < ElectrodeSlots) {
+                shown[static_cast<size_t>(number)] = true;
+            }
+        }
+    }
+    std::vector<int32_t> unseen;
+    for (int32_t slot = 1; slot < ElectrodeSlots; ++slot) {
+        if (cable.Electrodes[static_cast<size_t>(slot)].Number != 0 && !shown[static_cast<size_t>(slot)]) {
+            unseen.push_back(slot);
+        }
+    }
+    return unseen;
+}
+
+QString UnseenElectrodesQuestion(size_t count) {
+    const QString electrodes =
+        count == 1 ? QStringLiteral("1 electrode stands") : QStringLiteral("%1 electrodes stand").arg(count);
+    return electrodes + QStringLiteral(" in no cell of this grid: kept, they would be saved and counted in "
+                                       "use without being seen.\nDrop them? No goes back to the grid "
+                                       "dimensions.");
 }
 
 } // namespace
@@ -127,8 +157,9 @@ void TMainFrm::ReadRealEdit(QLineEdit* edit, float& field) {
     }
 }
 
-// A grid typed with more than MaxGridNodes nodes on an axis is not built: the operator stays in
-// step 2 to set it again.
+// A grid typed with more than MaxGridNodes nodes on an axis is not built, and electrodes that stand
+// in no cell of the grid are not kept unseen: the operator stays in step 2 to set it again, or drops
+// them.
 void TMainFrm::Next2BtnClick() {
     ReadRealEdit(XGridSpacingLblx, Document->XGridSpacing);
     ReadRealEdit(YZGridSpacingLblx, Document->YZGridSpacing);
@@ -140,13 +171,35 @@ void TMainFrm::Next2BtnClick() {
         TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
         return;
     }
-    SetChildrenEnabled(ElectrodeLocationGb, false, false);
     BuildStringGrid();
+    if (!DropElectrodesNotInGrid()) {
+        return;
+    }
+    SetChildrenEnabled(ElectrodeLocationGb, false, false);
     GridEditor->EditCheckBusy = 0;
     StringGrid->show();
     GridEditor->LastEditCol = 0;
     GridEditor->LastEditRow = 0;
     SetChildrenEnabled(CoordinatePanel, true, true);
+}
+
+// Dropping them is one step of the grid's undo history.
+bool TMainFrm::DropElectrodesNotInGrid() {
+    const std::vector<int32_t> unseen = ElectrodesNotInGrid(*GridModel, *Document);
+    if (unseen.empty()) {
+        return true;
+    }
+    if (TMessageBox::Show(this, UnseenElectrodesQuestion(unseen.size()), QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        return false;
+    }
+    GridHistory->RecordRebuild("Drop electrodes", [this, &unseen] {
+        for (const int32_t number : unseen) {
+            Document->Electrodes[static_cast<size_t>(number)] = TElectrode{};
+        }
+        BuildStringGrid();
+    });
+    return true;
 }
 
 void TMainFrm::Previous3BtnClick() {

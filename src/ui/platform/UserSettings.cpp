@@ -25,6 +25,14 @@ void TUserSettings::SetRecentFiles(const QStringList& files) {
     SetValue("RecentFiles", files);
 }
 
+QString TUserSettings::LastFolder() {
+    return Value("LastFolder", QString()).toString();
+}
+
+void TUserSettings::SetLastFolder(const QString& folder) {
+    SetValue("LastFolder", folder);
+}
+
 QString TUserSettings::Optimiser() {
     return Value("Optimiser", "classic").toString();
 }

@@ -3,12 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// The values the user sets that outlive a run: the optimiser chosen, the time per injection and the
-// files opened or saved last. Kept in one file inside the program's settings key.
+// The values the user sets that outlive a run: the optimiser chosen, the time per injection, the
+// files opened or saved last and the folder used last. Kept in one file inside the program's settings key.
 class TUserSettings {
   public:
     static QStringList RecentFiles();
     static void SetRecentFiles(const QStringList& files);
+
+    // The folder a file was last opened from or written to; empty when unset.
+    static QString LastFolder();
+    static void SetLastFolder(const QString& folder);
 
     // The optimiser's name as the program stores it ("classic" or "fewest"); "classic" when unset.
     static QString Optimiser();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "plan/SequencePlan.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+// What the survey document asks of the window that shows it: the set-up steps, the electrode grid,
+// the planning controls and the status bar.
+class TDocumentSite {
+  public:
+    virtual ~TDocumentSite() = default;
+
+    // The window that parents the document's dialogs and carries its title.
+    virtual QWidget* DocumentWindow() = 0;
+    // Leaves the current step for step 1 through the Previous steps; nothing in step 1.
+    virtual void ReturnToFirstStep() = 0;
+    // Whether the array panel of step 4 is shown, where a sequence is computed.
+    virtual bool AtArrayStep() const = 0;
+    // The electrode table was replaced: the grid is built from it again, its undo history forgotten
+    // and the count shown.
+    virtual void ShowReplacedElectrodes(int32_t count) = 0;
+    // Commits the electrode grid into the table; false when a number is refused.
+    virtual bool CommitGrid() = 0;
+    // Closes the grid's undo step of the edits heard so far, so that they count as unsaved work.
+    virtual void CloseGridEditStep() = 0;
+    // Stores what is typed into the planning boxes but not yet taken (the focus still in the box, or
+    // gone to a menu).
+    virtual void StorePlanningEdits() = 0;
+    // The survey type, the optimiser and the time per injection as the window shows them.
+    virtual TPlanOptions CurrentPlanOptions() = 0;
+    // Plans the sequence (generated, or the table as it stands), optimises it and shows its figures.
+    virtual void PlanAndShow(bool generate) = 0;
+    // A sequence was planned into the table, or the table emptied.
+    virtual void ShowSequencePlanned(bool planned) = 0;
+    // Tells in the status bar what just happened.
+    virtual void Tell(const QString& text) = 0;
+};

@@ -1,0 +1,157 @@
+// The survey document's exchange with other tools: electrodes and sequences imported, sequences
+// exported.
+#include "ui/SurveyDocument.h"
+
+#include "files/QuadripoleList.h"
+#include "files/SafeFileSave.h"
+#include "files/SequenceExport.h"
+#include "files/SurveyedPositions.h"
+#include "generate/GridFit.h"
+#include "model/GridInference.h"
+#include "ui/DocumentSite.h"
+#include "ui/FileNames.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/MessageBox.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString Lines(const std::vector<std::string>& problems) {
+    return QString::fromStdString(DescribeProblems(problems));
+}
+
+QString Metres(double value) {
+    return QString::number(value, 'f', 3);
+}
+
+// The electrodes that the grid inferred from the document's electrodes would miss, one a line.
+std::vector<std::string> OffGridLines(const TSequence& sequence, bool borehole) {
+    auto cable = std::make_unique<TCable>(sequence);
+    InferGridX(*cable);
+    if (borehole) {
+        InferGridZ(*cable);
+    } else {
+        InferGridY(*cable);
+    }
+    return DescribeOffGrid(FindOffGridElectrodes(*cable, borehole), borehole);
+}
+
+// Whether the operator takes the origin offered for positions a float cannot hold; `origin` stays
+// at zero when they need none.
+bool AcceptOrigin(QWidget* parent, const std::vector<TSurveyedPosition>& positions, TOrigin& origin) {
+    const std::vector<std::string> lost = PrecisionProblems(positions);
+    if (lost.empty()) {
+        return true;
+    }
+    origin = SuggestedOrigin(positions);
+    const QString question = "The program holds coordinates in single precision, which cannot hold these "
+                             "positions within 0.001 m:\n" +
+                             Lines(lost) + "\n\nSubtract the origin (" + Metres(origin.X) + ", " +
+                             Metres(origin.Y) + ", " + Metres(origin.Z) + ") from every position?";
+    return TMessageBox::Show(parent, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
+                             QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+} // namespace
+
+// As Open, with a table of surveyed positions, asked and read before anything changes: then back
+// to step 1 and the positions replace the electrode table. The window names no file afterwards.
+// Electrodes that the grid inferred from them would miss are reported.
+void TSurveyDocument::ImportElectrodes() {
+    if (!MayDiscardWork()) {
+        return;
+    }
+    const QString fileName =
+        TFileDialog::GetOpenFileName(Window(), {"Import electrodes", LastDirectory,
+                                                "Position tables (*.csv *.txt);;All files (*)", "csv"});
+    if (fileName.isEmpty()) {
+        return;
+    }
+    RememberFolder(fileName);
+    const TSurveyedRead read = ReadSurveyedPositionsFile(LocalFileName(fileName));
+    if (!read.Problems.empty()) {
+        TMessageBox::Show(Window(), "The electrodes cannot be imported:\n" + Lines(read.Problems),
+                          QMessageBox::Warning);
+        return;
+    }
+    TOrigin origin;
+    if (!AcceptOrigin(Window(), read.Positions, origin)) {
+        return;
+    }
+    ReplaceElectrodes([&] {
+        StoreSurveyedPositions(Sequence, read.Positions, origin);
+        return TReplaced{Sequence.NbNodes, QString(), true};
+    });
+    if (const std::vector<std::string> missed = OffGridLines(Sequence, Site.CurrentPlanOptions().Borehole);
+        !missed.empty()) {
+        TMessageBox::Show(
+            Window(),
+            "These electrodes stand off the grid inferred from the positions; the arrays leave them "
+            "out:\n" +
+                Lines(missed),
+            QMessageBox::Warning);
+    }
+}
+
+// At the array step, reads a quadripole list against the electrodes of the grid (an electrode section
+// of the file is not read), puts it in place of the sequence, optimises it and shows the figures as
+// Compute does. An unsaved sequence it would replace is offered for saving first.
+void TSurveyDocument::ImportSequence() {
+    if (!Site.AtArrayStep()) {
+        TMessageBox::Show(Window(),
+                          "Set up the electrode grid first: a sequence is imported at the array step.");
+        return;
+    }
+    StorePendingEdits();
+    if (Sequence.QuadCount > 0 && !MayDiscardWork()) {
+        return;
+    }
+    const QString fileName = TFileDialog::GetOpenFileName(
+        Window(), {"Import sequence", LastDirectory,
+                   "Quadripole lists (*.txt *.csv *.dat *.ohm);;All files (*)", "txt"});
+    if (fileName.isEmpty()) {
+        return;
+    }
+    RememberFolder(fileName);
+    TListRead read = ReadQuadripoleListFile(LocalFileName(fileName));
+    read.List.Electrodes.clear();
+    if (read.Problems.empty()) {
+        read.Problems = CheckQuadripoleList(read.List, Sequence);
+    }
+    if (!read.Problems.empty()) {
+        TMessageBox::Show(Window(), "The sequence cannot be imported:\n" + Lines(read.Problems),
+                          QMessageBox::Warning);
+        return;
+    }
+    StoreQuadripoleList(Sequence, read.List);
+    Site.PlanAndShow(false);
+}
+
+// Says at once why a survey cannot be exported in the format; otherwise asks for the file and writes it.
+void TSurveyDocument::Export(TExportFormat format, const QString& filter, const QString& suffix) {
+    if (!ReadyToWrite(TUse::Export)) {
+        return;
+    }
+    const TExportText exported = ExportSequenceText(format, Sequence, Site.CurrentPlanOptions().Borehole);
+    if (!exported.Refusal.empty()) {
+        TMessageBox::Show(
+            Window(), "The sequence cannot be exported: " + QString::fromStdString(exported.Refusal) + ".",
+            QMessageBox::Warning);
+        return;
+    }
+    const QString fileName =
+        TFileDialog::GetSaveFileName(Window(), {"Export sequence", LastDirectory, filter, suffix});
+    if (fileName.isEmpty()) {
+        return;
+    }
+    RememberFolder(fileName);
+    const std::string localName = LocalFileName(fileName);
+    const TWriteResult written = SaveFileContents(localName, exported.Text);
+    if (!written.Written()) {
+        TMessageBox::Show(Window(), QString::fromStdString(DescribeWriteResult(written, localName)),
+                          QMessageBox::Critical);
+    }
+}
