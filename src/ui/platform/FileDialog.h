@@ -7,7 +7,7 @@ class QWidget;
 // What the program asks of a file dialog.
 struct TFileRequest {
     QString Caption;
-    // The folder the dialog opens in.
+    // The folder the dialog opens in, or a file in it, whose name the dialog proposes.
     QString Directory;
     // In Qt's form, for example "Text file (*.Txt)".
     QString Filter;
