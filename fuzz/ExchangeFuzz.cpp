@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (CheckQuadripoleList(list.List, *sequence).empty()) {
         StoreQuadripoleList(*sequence, list.List);
     }
-    for (const TExportFormat format : {TExportFormat::Pygimli, TExportFormat::Resipy, TExportFormat::Csv}) {
+    const TExportOptions remote{TRemotePosition{-99999.0, 0.0, 0.0}};
+    for (const TExportFormat format :
+         {TExportFormat::Pygimli, TExportFormat::R2, TExportFormat::Resipy, TExportFormat::ResipyElectrodes,
+          TExportFormat::R3t, TExportFormat::R3tElectrodes, TExportFormat::Csv}) {
         ExportSequenceText(format, *sequence, false);
-        ExportSequenceText(format, *sequence, true);
+        ExportSequenceText(format, *sequence, true, remote);
     }
     return 0;
 }

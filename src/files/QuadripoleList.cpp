@@ -1,11 +1,13 @@
 #include "files/QuadripoleList.h"
 
 #include "files/FieldSplitter.h"
+#include "files/LineCursor.h"
 #include "files/ListReading.h"
 #include "files/NumberParse.h"
 #include "files/TextFileLoad.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace {
@@ -35,15 +37,34 @@ class TKnownElectrodes {
     std::set<int32_t> Numbers;
 };
 
+// An electrode number other than 0 that the quadripole names twice, or 0.
+int32_t RepeatedElectrode(const TQuadripole& q) {
+    const std::array<int32_t, 4> numbers{q.A, q.B, q.M, q.N};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            if (numbers[i] != 0 && numbers[i] == numbers[j]) {
+                return numbers[i];
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void TQuadripoleList::Add(const TQuadripole& quadripole, size_t lineIndex) {
+    if (Quadripoles.size() >= static_cast<size_t>(MaxQuadripoles)) {
+        ++Unkept;
+        return;
+    }
     Quadripoles.push_back(quadripole);
     Lines.push_back(static_cast<int32_t>(lineIndex + 1));
 }
 
 TListFormat DetectListFormat(std::string_view text) {
-    for (const std::string_view line : SplitLines(text)) {
+    TLineCursor lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
         if (IsBlankLine(line)) {
             continue;
         }
@@ -58,15 +79,19 @@ TListFormat DetectListFormat(std::string_view text) {
 }
 
 TListRead ReadQuadripoleListText(std::string_view text) {
-    switch (DetectListFormat(text)) {
+    const std::optional<std::string_view> plain = PlainText(text);
+    if (!plain) {
+        return {{}, {std::string(Utf16Problem)}};
+    }
+    switch (DetectListFormat(*plain)) {
     case TListFormat::Sequence:
-        return ReadSequenceQuadripoles(text);
+        return ReadSequenceQuadripoles(*plain);
     case TListFormat::Pygimli:
-        return ReadPygimliData(text);
+        return ReadPygimliData(*plain);
     case TListFormat::Csv:
         break;
     }
-    return ReadCsvQuadripoles(text);
+    return ReadCsvQuadripoles(*plain);
 }
 
 TListRead ReadQuadripoleListFile(const std::string& fileName) {
@@ -79,7 +104,7 @@ TListRead ReadQuadripoleListFile(const std::string& fileName) {
 }
 
 std::vector<std::string> CheckQuadripoleList(const TQuadripoleList& list, const TCable& cable) {
-    const size_t count = list.Quadripoles.size();
+    const size_t count = list.Count();
     if (count > static_cast<size_t>(MaxQuadripoles)) {
         return {TooManyQuadripoles(count)};
     }
@@ -96,9 +121,14 @@ std::vector<std::string> CheckQuadripoleList(const TQuadripoleList& list, const 
                 unknown.insert(number);
             }
         }
+        const auto line = static_cast<size_t>(list.Lines[k] - 1);
         for (const int32_t number : unknown) {
-            problems.push_back(LineProblem(static_cast<size_t>(list.Lines[k] - 1),
-                                           "electrode " + std::to_string(number) + " is not defined"));
+            AddLineProblem(problems, line, "electrode " + std::to_string(number) + " is not defined");
+        }
+        if (const int32_t twice = RepeatedElectrode(q); twice != 0) {
+            AddLineProblem(problems, line,
+                           "electrode " + std::to_string(twice) +
+                               " stands twice in the quadripole; A, B, M and N are four electrodes");
         }
     }
     return problems;

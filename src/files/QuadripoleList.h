@@ -11,11 +11,16 @@
 struct TQuadripoleList {
     // Electrodes listed in the file, each with its number; empty when the file lists none.
     std::vector<TElectrode> Electrodes;
+    // The quadripoles, up to as many as the quadripole table holds.
     std::vector<TQuadripole> Quadripoles;
     // The line (counted from 1) each quadripole was read from.
     std::vector<int32_t> Lines;
+    // Quadripoles read after the table's capacity was reached: counted, not kept.
+    size_t Unkept = 0;
 
     void Add(const TQuadripole& quadripole, size_t lineIndex);
+    // Every quadripole read, kept or not.
+    size_t Count() const { return Quadripoles.size() + Unkept; }
 };
 
 // A list as read, and every problem met ("line 7: ...") in file order; the list counts only when
@@ -48,7 +53,8 @@ TListRead ReadPygimliData(std::string_view text);
 
 // Checks the list against the electrodes it will be used with: those of the list when it has some,
 // otherwise the defined electrodes of the table. Refuses a list longer than the quadripole table or
-// an empty one, and every quadripole naming an electrode that is not defined, by its line.
+// an empty one, every quadripole naming an electrode that is not defined and every quadripole naming
+// one electrode twice (the remote electrode, 0, may stand for B and N both), by its line.
 std::vector<std::string> CheckQuadripoleList(const TQuadripoleList& list, const TCable& cable);
 
 // Puts a checked list into the document: its electrodes (when it has some) replace the electrode

@@ -101,7 +101,7 @@ void TMainFrm::Pygimlidata1Click() {
 }
 
 void TMainFrm::Resipyprotocol1Click() {
-    ExportSequence(TExportFormat::Resipy, "ResIPy protocol (*.dat)", "dat");
+    ExportSequence(TExportFormat::R2, "ResIPy protocol (*.dat)", "dat");
 }
 
 void TMainFrm::Csvtable1Click() {

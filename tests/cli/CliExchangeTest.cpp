@@ -104,8 +104,8 @@ TEST(CliExchange, ListWithoutElectrodesNeedsASource) {
 TEST(CliExchange, ExportsEachFormatAndRefusesBeforeWritingAnything) {
     const TTempFolder folder;
     const TRun run = RunInProcess({"--line", "6", "--levels", "1", "--no-optimise", "--export", "pygimli",
-                                   folder.File("p.dat"), "--export", "resipy", folder.File("r.dat"),
-                                   "--export", "csv", folder.File("t.csv")});
+                                   folder.File("p.dat"), "--export", "r2", folder.File("r.dat"), "--export",
+                                   "csv", folder.File("t.csv")});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(ReadBytes(folder.File("p.dat")), "6\n# x y\n0\t0\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n3\n# a b m n\n"
                                                "1\t2\t3\t4\n2\t3\t4\t5\n3\t4\t5\t6\n0\n");
@@ -113,11 +113,11 @@ TEST(CliExchange, ExportsEachFormatAndRefusesBeforeWritingAnything) {
     EXPECT_EQ(ReadBytes(folder.File("t.csv")).rfind("index,A,B,M,N,", 0), 0U);
 
     const TRun refused = RunInProcess(
-        {"--grid", "4", "4", "--output", folder.File("out.txt"), "--export", "resipy", folder.File("g.dat")});
+        {"--grid", "4", "4", "--output", folder.File("out.txt"), "--export", "r2", folder.File("g.dat")});
     EXPECT_EQ(refused.Exit, 2);
     EXPECT_EQ(refused.Err,
-              "varanel-cli: --export: the resipy export is for surveys on one line (a surface line or "
-              "one borehole): the electrodes of this survey form a surface grid; export pygimli "
+              "varanel-cli: --export: the r2 export is for surveys on one line (a surface line or "
+              "one borehole): the electrodes of this survey form a surface grid; export r3t or resipy "
               "instead\n");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"p.dat", "r.dat", "t.csv"}));
 }
@@ -153,8 +153,9 @@ TEST(CliExchange, WarnsAboutPositionsOffTheGrid) {
 }
 
 TEST(CliExchange, RefusesOptionValues) {
-    EXPECT_EQ(RunInProcess({"--line", "4", "--export", "svg", "x"}).Err,
-              "varanel-cli: --export: \"svg\" is not accepted; give pygimli, resipy or csv and a file\n");
+    EXPECT_EQ(
+        RunInProcess({"--line", "4", "--export", "svg", "x"}).Err,
+        "varanel-cli: --export: \"svg\" is not accepted; give pygimli, r2, resipy, r3t or csv and a file\n");
     EXPECT_EQ(RunInProcess({"--line", "4", "--origin", "1", "2", "3"}).Err,
               "varanel-cli: --origin: give it with --electrodes-csv FILE\n");
 }

@@ -63,7 +63,7 @@ TEST_P(ExportFixtureTest, WritesTheHandWrittenFile) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ExportFixtureTest,
     ::testing::Values(TFixtureCase{"line_pygimli", Line6, false, TExportFormat::Pygimli, "line6.pygimli.dat"},
-                      TFixtureCase{"line_resipy", Line6, false, TExportFormat::Resipy, "line6.resipy.dat"},
+                      TFixtureCase{"line_r2", Line6, false, TExportFormat::R2, "line6.r2.dat"},
                       // K as the statistics give it; pseudo-depths 0.416 and 0.697 times the dipole length of
                       // 2 m, the median depths of investigation of dipole-dipole n = 1 and 2.
                       TFixtureCase{"line_csv", Line6, false, TExportFormat::Csv, "line6.csv"},
@@ -96,31 +96,31 @@ TEST(CsvExport, LeavesRemoteCoordinatesAndBoreholePseudoDepthsEmpty) {
     EXPECT_EQ(row.substr(row.size() - 5), ",1,\r\n");
 }
 
-TEST(ResipyExport, NumbersElectrodesAlongTheLine) {
+TEST(R2Export, NumbersElectrodesAlongTheLine) {
     // One borehole numbered upwards: electrode 4 is the shallowest, so it is electrode 1 along the line.
     auto sequence = std::make_unique<TSequence>();
     for (int number = 1; number <= 4; ++number) {
         PlaceElectrode(*sequence, number, 3.0F, static_cast<float>(5 - number), true);
     }
     SetTable(*sequence, {{1, 2, 3, 4}});
-    EXPECT_EQ(ResipyProtocolText(*sequence, true).Text, "1\n1\t4\t3\t2\t1\n");
+    EXPECT_EQ(R2ProtocolText(*sequence, true).Text, "1\n1\t4\t3\t2\t1\n");
 }
 
-TEST(ResipyExport, RefusesSurveysOffOneLineAndRemoteElectrodes) {
+TEST(R2Export, RefusesSurveysOffOneLineAndRemoteElectrodes) {
     const auto boreholes = Boreholes2x3();
-    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *boreholes, true).Refusal,
-              "the resipy export is for surveys on one line (a surface line or one borehole): the electrodes "
-              "of this survey stand in 2 boreholes; export pygimli instead");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R2, *boreholes, true).Refusal,
+              "the r2 export is for surveys on one line (a surface line or one borehole): the electrodes "
+              "of this survey stand in 2 boreholes; export r3t or resipy instead");
     auto grid = MakeGridSurvey(2, 2);
     SetTable(*grid, {{1, 2, 3, 4}});
-    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *grid, false).Refusal,
-              "the resipy export is for surveys on one line (a surface line or one borehole): the electrodes "
-              "of this survey form a surface grid; export pygimli instead");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R2, *grid, false).Refusal,
+              "the r2 export is for surveys on one line (a surface line or one borehole): the electrodes "
+              "of this survey form a surface grid; export r3t or resipy instead");
     auto polePole = MakeGridSurvey(6, 1);
     SetTable(*polePole, {{1, 2, 3, 4}, {1, 0, 2, 0}});
-    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *polePole, false).Refusal,
-              "the resipy protocol has no remote electrode, and quadripole 2 uses one (a pole array); export "
-              "pygimli instead");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R2, *polePole, false).Refusal,
+              "the r2 protocol has no remote electrode, and quadripole 2 uses one (a pole array); export "
+              "resipy or r3t with --remote X Y Z instead");
 }
 
 TEST(SequenceExport, RefusesAnEmptyTableOrAnUndefinedElectrode) {
@@ -135,9 +135,9 @@ TEST(SequenceExport, RefusesAnEmptyTableOrAnUndefinedElectrode) {
 TEST(SequenceExport, WritesTheFileOrSaysWhyNot) {
     const TTempFolder folder;
     const auto sequence = Line6();
-    EXPECT_EQ(WriteSequenceExport(TExportFormat::Resipy, *sequence, false, folder.File("p.dat")), "");
-    EXPECT_EQ(ReadBytes(folder.File("p.dat")), Fixture("line6.resipy.dat"));
-    EXPECT_NE(WriteSequenceExport(TExportFormat::Resipy, *sequence, false, folder.File("no/such/p.dat")), "");
+    EXPECT_EQ(WriteSequenceExport(TExportFormat::R2, *sequence, false, folder.File("p.dat")), "");
+    EXPECT_EQ(ReadBytes(folder.File("p.dat")), Fixture("line6.r2.dat"));
+    EXPECT_NE(WriteSequenceExport(TExportFormat::R2, *sequence, false, folder.File("no/such/p.dat")), "");
     EXPECT_EQ(ParseExportFormat("pygimli"), TExportFormat::Pygimli);
     EXPECT_EQ(ParseExportFormat("PyGIMLi"), std::nullopt);
 }
