@@ -51,6 +51,13 @@ int32_t RepeatedElectrode(const TQuadripole& q) {
     return 0;
 }
 
+// Whether the line starts as the headers of a sequence file do: "#", "X", "Y" or "#", "A", "B".
+bool IsSequenceHeader(std::string_view line) {
+    const std::vector<std::string> fields = SplitFields(line, 3);
+    return fields.size() == 3 && fields[0] == "#" &&
+           ((fields[1] == "X" && fields[2] == "Y") || (fields[1] == "A" && fields[2] == "B"));
+}
+
 // The format of a text whose first line is a count, from the line after it.
 TListFormat AfterCount(TLineCursor lines) {
     constexpr size_t ProtocolFields = 5;
@@ -124,8 +131,7 @@ TListFormat DetectListFormat(std::string_view text) {
         if (ParseDecimalInteger(row)) {
             return AfterCount(lines);
         }
-        const std::vector<std::string> fields = SplitFields(line, 2);
-        if (fields.size() == 2 && fields[0] == "#" && (fields[1] == "X" || fields[1] == "A")) {
+        if (IsSequenceHeader(line)) {
             return TListFormat::Sequence;
         }
         if (row.empty()) {
