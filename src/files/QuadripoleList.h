@@ -42,9 +42,9 @@ enum class TListFormat {
 };
 
 // The format of a text, from its first line holding more than a comment (lines starting with "#" that
-// are not a sequence header, "#" followed by the fields "X" and "Y" or "A" and "B"): after a count, a protocol when the
-// next line holds five whole numbers or more, otherwise the unified data format; a sequence file when
-// that line is a sequence header or holds "#" and "X" or "A"; otherwise a table.
+// are not a sequence header, "#" followed by the fields "X" and "Y" or "A" and "B"): after a count, a
+// protocol when the next line holds five whole numbers or more, otherwise the unified data format; a sequence
+// file when that line is a sequence header or holds "#" and "X" or "A"; otherwise a table.
 TListFormat DetectListFormat(std::string_view text);
 
 // Reads the text in its format (DetectListFormat).

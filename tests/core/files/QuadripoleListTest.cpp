@@ -253,8 +253,8 @@ TEST(QuadripoleList, UnicodeMarksAreNamedOrRead) {
     EXPECT_EQ(bom.Problems, std::vector<std::string>{});
     EXPECT_EQ(bom.List.Quadripoles, (std::vector<TQuadripole>{{1, 2, 3, 4}}));
     for (const std::string& utf16 : {"\xFF\xFE"
-                                    "a\0,\0"s,
-                                    "a\0,\0b\0,\0"s}) {
+                                     "a\0,\0"s,
+                                     "a\0,\0b\0,\0"s}) {
         EXPECT_EQ(ReadQuadripoleListText(utf16).Problems,
                   std::vector<std::string>{"UTF-16 text is not supported: save it as UTF-8 or ASCII"});
     }
