@@ -24,6 +24,17 @@ int32_t TElectrodeList::At(int32_t number, size_t role) const {
     return Positions[static_cast<size_t>(number)];
 }
 
+std::string TElectrodeList::RemoteHeader() const {
+    return RemoteCurrent == 0 && RemotePotential == 0 ? "" : ",remote";
+}
+
+std::string TElectrodeList::RemoteField(size_t index) const {
+    if (RemoteHeader().empty()) {
+        return {};
+    }
+    return Electrodes[index].Number == 0 ? ",True" : ",False";
+}
+
 TElectrodeList ListElectrodes(const TSequence& sequence, const std::vector<TElectrode>& ordered,
                               bool borehole, const TExportOptions& options) {
     TElectrodeList list;

@@ -30,6 +30,11 @@ struct TElectrodeList {
 
     // The position in the list of electrode number of role (0 to 3 for A, B, M and N).
     int32_t At(int32_t number, size_t role) const;
+
+    // ResIPy flags remote electrodes by a column "remote" of its electrode table: the header's ",remote"
+    // and each line's ",True" or ",False" when the list has remote electrodes, empty texts otherwise.
+    std::string RemoteHeader() const;
+    std::string RemoteField(size_t index) const;
 };
 
 // The defined electrodes in the given order, then the remote current electrode and the remote

@@ -7,7 +7,8 @@
 // separated by tabs, lines ending in LF. Strings are the boreholes or the rows of a grid
 // (ElectrodeStrings), electrodes counted from 1 along each; the remote electrodes of pole arrays make
 // one string more. The positions go in a second file as ResIPy's electrode import reads them: the
-// header "x,y,z,line,number" (line being the string), z pointing up.
+// header "x,y,z,line,number" (line being the string), z pointing up, and a column "remote" when there
+// are remote electrodes.
 
 namespace {
 
@@ -49,11 +50,12 @@ std::string Protocol(const TSequence& sequence, const TElectrodeList& list,
 }
 
 std::string Positions(const TElectrodeList& list, const std::vector<TStringPlace>& places) {
-    std::string text = "x,y,z,line,number\n";
+    std::string text = "x,y,z,line,number" + list.RemoteHeader() + "\n";
     for (size_t k = 0; k < list.Electrodes.size(); ++k) {
         const TListedElectrode& e = list.Electrodes[k];
         text += FormatShortest(e.X) + ',' + FormatShortest(e.Y) + ',' + FormatShortest(e.Z) + ',' +
-                std::to_string(places[k].String) + ',' + std::to_string(places[k].Electrode) + '\n';
+                std::to_string(places[k].String) + ',' + std::to_string(places[k].Electrode) +
+                list.RemoteField(k) + '\n';
     }
     return text;
 }

@@ -8,7 +8,8 @@
 // the header "x,y,z" and one line per electrode, electrode k of the sequence on line k. The electrodes
 // of a one-line survey are numbered along the line (1 for the first from the line's start), the others
 // in the order of their numbers. z points up: surface elevations stand as they are and borehole depths
-// are negative. The remote electrodes of pole arrays are extra electrodes at the end of the list.
+// are negative. The remote electrodes of pole arrays are extra electrodes at the end of the list, and
+// then a column "remote" flags them, as ResIPy reads it.
 // Lines end in LF.
 
 namespace {
@@ -27,9 +28,11 @@ std::string Sequence(const TSequence& sequence, const TElectrodeList& list) {
 }
 
 std::string Positions(const TElectrodeList& list) {
-    std::string text = "x,y,z\n";
-    for (const TListedElectrode& e : list.Electrodes) {
-        text += FormatShortest(e.X) + ',' + FormatShortest(e.Y) + ',' + FormatShortest(e.Z) + '\n';
+    std::string text = "x,y,z" + list.RemoteHeader() + "\n";
+    for (size_t k = 0; k < list.Electrodes.size(); ++k) {
+        const TListedElectrode& e = list.Electrodes[k];
+        text += FormatShortest(e.X) + ',' + FormatShortest(e.Y) + ',' + FormatShortest(e.Z) +
+                list.RemoteField(k) + '\n';
     }
     return text;
 }

@@ -146,7 +146,7 @@ TEST(CliExchange, ResipyAndR3tExportsWriteTheirElectrodesBesideThem) {
                                                           "seq-electrodes.csv", "seq.csv"}));
     EXPECT_EQ(ReadBytes(folder.File("seq.csv")), "a,b,m,n\n5,1,2,3\n5,2,3,4\n");
     EXPECT_EQ(ReadBytes(folder.File("seq-electrodes.csv")),
-              "x,y,z\n0,0,0\n1,0,0\n2,0,0\n3,0,0\n-99999,0,0\n");
+              "x,y,z,remote\n0,0,0,False\n1,0,0,False\n2,0,0,False\n3,0,0,False\n-99999,0,0,True\n");
     EXPECT_EQ(ReadBytes(folder.File("protocol.dat")),
               "2\n1\t2\t1\t1\t1\t1\t2\t1\t3\n2\t2\t1\t1\t2\t1\t3\t1\t4\n");
 

@@ -156,8 +156,8 @@ TEST(SequenceExport, PoleArraysNeedARemotePositionInResipyAndR3t) {
         ExportSequenceText(TExportFormat::R3t, *polePole, false, RemoteAtMinusX).Text;
     EXPECT_EQ(protocol, "2\n1\t1\t1\t2\t1\t1\t2\t2\t2\n2\t1\t1\t2\t1\t1\t3\t2\t2\n");
     EXPECT_EQ(ExportSequenceText(TExportFormat::R3tElectrodes, *polePole, false, RemoteAtMinusX)
-                  .Text.substr(18 + 6 * 10),
-              "-99999,0,0,2,1\n99999,0,0,2,2\n");
+                  .Text.substr(25 + 6 * 16),
+              "-99999,0,0,2,1,True\n99999,0,0,2,2,True\n");
 }
 
 TEST(SequenceExport, RowsOfAGridAreR3tStrings) {
