@@ -29,7 +29,8 @@ std::string ProblemLines(const std::string& option, const std::string& fileName,
     return text;
 }
 
-std::optional<TOrigin> ParseOrigin(const std::array<std::string, 3>& texts) {
+// Three real numbers within LargestSurveyedCoordinate.
+std::optional<TOrigin> ParsePoint(const std::array<std::string, 3>& texts) {
     const auto x = ParseDecimalDouble(texts[0]);
     const auto y = ParseDecimalDouble(texts[1]);
     const auto z = ParseDecimalDouble(texts[2]);
@@ -81,8 +82,14 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
         ->type_name("FILE");
     app.add_option("--origin", texts.Origin, "Subtract this point from the surveyed positions (UTM)")
         ->type_name("X Y Z");
-    app.add_option("--export", texts.Exports, "Export the sequence; repeatable")
-        ->type_name("pygimli|resipy|csv FILE");
+    app.add_option("--export", texts.Exports,
+                   "Export the sequence; repeatable. resipy and r3t also write the electrode positions "
+                   "beside FILE, in NAME-electrodes.csv")
+        ->type_name("pygimli|r2|resipy|r3t|csv FILE");
+    app.add_option("--remote", texts.Remote,
+                   "Where the remote electrodes of pole arrays stand in the resipy and r3t exports: the "
+                   "current electrode at X Y Z, the potential electrode at -X Y Z")
+        ->type_name("X Y Z");
 }
 
 void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExchangeRequest& request,
@@ -94,7 +101,7 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
         request.PositionFile = texts.PositionFile;
     }
     if (app.count("--origin") > 0) {
-        request.Origin = ParseOrigin(texts.Origin);
+        request.Origin = ParsePoint(texts.Origin);
         if (!request.Origin) {
             reject("--origin",
                    "\"" + texts.Origin[0] + " " + texts.Origin[1] + " " + texts.Origin[2] +
@@ -103,11 +110,26 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
             reject("--origin", "give it with --electrodes-csv FILE");
         }
     }
-    for (const auto& [format, file] : texts.Exports) {
-        if (const std::optional<TExportFormat> parsed = ParseExportFormat(format)) {
-            request.Exports.push_back({*parsed, file});
+    TExportOptions options;
+    if (app.count("--remote") > 0) {
+        if (const std::optional<TOrigin> remote = ParsePoint(texts.Remote)) {
+            options.Remote = TRemotePosition{remote->X, remote->Y, remote->Z};
         } else {
-            reject("--export", "\"" + format + "\" is not accepted; give pygimli, resipy or csv and a file");
+            reject("--remote",
+                   "\"" + texts.Remote[0] + " " + texts.Remote[1] + " " + texts.Remote[2] +
+                       "\" is not accepted; give three real numbers with a point as decimal separator");
+        }
+    }
+    for (const auto& [format, file] : texts.Exports) {
+        const std::optional<TExportFormat> parsed = ParseExportFormat(format);
+        if (!parsed) {
+            reject("--export",
+                   "\"" + format + "\" is not accepted; give pygimli, r2, resipy, r3t or csv and a file");
+            continue;
+        }
+        request.Exports.push_back({*parsed, file, options});
+        if (const std::optional<TExportFormat> companion = CompanionFormat(*parsed)) {
+            request.Exports.push_back({*companion, CompanionFileName(file), options});
         }
     }
 }
@@ -160,7 +182,7 @@ void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err) {
 std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
                         std::vector<std::string>& texts) {
     for (const TExportRequest& request : exports) {
-        TExportText exported = ExportSequenceText(request.Format, sequence, borehole);
+        TExportText exported = ExportSequenceText(request.Format, sequence, borehole, request.Options);
         if (!exported.Refusal.empty()) {
             return "--export: " + exported.Refusal;
         }

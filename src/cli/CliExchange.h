@@ -17,12 +17,14 @@ class App;
 }
 
 // The options that bring sequences and positions in from other tools and take sequences out to them:
-// --quadripoles, --electrodes-csv, --origin and --export.
+// --quadripoles, --electrodes-csv, --origin, --export and --remote.
 
-// One --export: the format and the file.
+// One file to export: the format and the file (an --export, or the electrode file written beside the
+// formats that have one).
 struct TExportRequest {
     TExportFormat Format = TExportFormat::Csv;
     std::string File;
+    TExportOptions Options;
 };
 
 struct TExchangeRequest {
@@ -41,6 +43,7 @@ struct TExchangeTexts {
     std::string PositionFile;
     std::array<std::string, 3> Origin;
     std::vector<std::pair<std::string, std::string>> Exports;
+    std::array<std::string, 3> Remote;
 };
 
 void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts);
@@ -48,7 +51,8 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts);
 // Receives an option and why its value is not accepted.
 using TRejectOption = std::function<void(const std::string& option, const std::string& problem)>;
 
-// Checks the option texts into the request, passing each value not accepted to reject.
+// Checks the option texts into the request, passing each value not accepted to reject. An export in a
+// format with an electrode file adds that file after it (CompanionFileName).
 void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExchangeRequest& request,
                          const TRejectOption& reject);
 

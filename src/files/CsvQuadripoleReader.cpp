@@ -1,4 +1,4 @@
-#include "files/FieldSplitter.h"
+#include "files/LineCursor.h"
 #include "files/ListReading.h"
 #include "files/QuadripoleList.h"
 
@@ -59,14 +59,16 @@ std::optional<TQuadripole> ReadRow(std::string_view line, const TColumns& column
 
 TListRead ReadCsvQuadripoles(std::string_view text) {
     TListRead result;
-    const std::vector<std::string_view> lines = SplitLines(text);
+    TLineCursor lines(text);
+    std::string_view line;
     std::optional<TColumns> columns;
-    for (size_t index = 0; index < lines.size(); ++index) {
-        if (IsBlankLine(lines[index])) {
+    while (lines.Next(line)) {
+        const size_t index = lines.Index();
+        if (IsBlankLine(line)) {
             continue;
         }
         if (!columns) {
-            columns = ReadHeader(lines[index]);
+            columns = ReadHeader(line);
             if (!columns) {
                 result.Problems.push_back(LineProblem(
                     index,
@@ -75,11 +77,11 @@ TListRead ReadCsvQuadripoles(std::string_view text) {
             }
             continue;
         }
-        if (const std::optional<TQuadripole> quadripole = ReadRow(lines[index], *columns)) {
+        if (const std::optional<TQuadripole> quadripole = ReadRow(line, *columns)) {
             result.List.Add(*quadripole, index);
         } else {
-            result.Problems.push_back(
-                LineProblem(index, "columns a, b, m and n hold electrode numbers (0 or more)"));
+            AddLineProblem(result.Problems, index,
+                           "columns a, b, m and n hold electrode numbers (0 or more)");
         }
     }
     if (!columns) {

@@ -1,5 +1,7 @@
 #include "files/FieldSplitter.h"
 
+#include "files/LineCursor.h"
+
 #include <algorithm>
 
 namespace {
@@ -62,16 +64,11 @@ std::vector<std::string> SplitFields(std::string_view line, size_t limit) {
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
     std::vector<std::string_view> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') {
-            ++pos;
-        }
+    TLineCursor cursor(text);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        lines.push_back(line);
     }
     return lines;
 }

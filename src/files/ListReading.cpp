@@ -19,9 +19,22 @@ std::string LineProblem(size_t lineIndex, std::string_view problem) {
     return "line " + std::to_string(lineIndex + 1) + ": " + std::string(problem);
 }
 
-std::string TooManyQuadripoles(size_t count) {
-    return "the list holds " + std::to_string(count) + " quadripoles; a sequence holds at most " +
+void AddLineProblem(std::vector<std::string>& problems, size_t lineIndex, std::string_view problem) {
+    if (problems.size() < ProblemsKept) {
+        problems.push_back(LineProblem(lineIndex, problem));
+    } else if (problems.size() == ProblemsKept) {
+        problems.push_back(LineProblem(lineIndex, "and further lines have problems; the first " +
+                                                      std::to_string(ProblemsKept) + " are listed"));
+    }
+}
+
+std::string TooManyQuadripoles(std::string_view count) {
+    return "the list holds " + std::string(count) + " quadripoles; a sequence holds at most " +
            std::to_string(MaxQuadripoles);
+}
+
+std::string TooManyQuadripoles(size_t count) {
+    return TooManyQuadripoles(std::to_string(count));
 }
 
 std::string_view TrimField(std::string_view text) {

@@ -13,6 +13,14 @@
 // "line 7: " and the problem, for the line at that index (counted from 0).
 std::string LineProblem(size_t lineIndex, std::string_view problem);
 
+// The readers keep the first this many problems of a file.
+inline constexpr size_t ProblemsKept = 100;
+
+// Adds LineProblem to the problems while fewer than ProblemsKept are held; the next one adds a last
+// problem saying that more follow, and later ones are dropped, so that a file of millions of bad lines
+// costs no more memory than one of a hundred.
+void AddLineProblem(std::vector<std::string>& problems, size_t lineIndex, std::string_view problem);
+
 // The text without the characters of codes 1 to 32 at either end, nor one pair of double quotes
 // around what remains.
 std::string_view TrimField(std::string_view text);
@@ -26,7 +34,9 @@ std::vector<std::string_view> SplitAt(std::string_view line, char separator);
 // Whether the line holds only characters of codes 1 to 32.
 bool IsBlankLine(std::string_view line);
 
-// The problem of a list of count quadripoles, more than the quadripole table holds.
+// The problem of a list of count quadripoles (a whole number in decimals), more than the quadripole
+// table holds.
+std::string TooManyQuadripoles(std::string_view count);
 std::string TooManyQuadripoles(size_t count);
 
 // An electrode number of a quadripole: an integer of 0 (the remote electrode) or more.

@@ -45,9 +45,21 @@ std::string FormatTwoDecimals(double value, char decimalSeparator) {
     return text;
 }
 
-std::string FormatShortest(float value) {
+namespace {
+
+template <typename T> std::string Shortest(T value) {
     std::array<char, 32> digits{};
-    const float unsigned0 = value == 0.0F ? 0.0F : value;
+    const T unsigned0 = value == T{0} ? T{0} : value;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), unsigned0).ptr;
     return std::string(digits.data(), end);
+}
+
+} // namespace
+
+std::string FormatShortest(float value) {
+    return Shortest(value);
+}
+
+std::string FormatShortest(double value) {
+    return Shortest(value);
 }

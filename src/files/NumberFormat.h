@@ -12,3 +12,5 @@ std::string FormatTwoDecimals(double value, char decimalSeparator);
 // The shortest decimal text with a point that reads back to the same float ("2", "0.5", "1e+20"); a
 // zero has no sign.
 std::string FormatShortest(float value);
+// The same for a double.
+std::string FormatShortest(double value);

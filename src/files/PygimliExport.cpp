@@ -7,7 +7,8 @@
 // token line, one line per electrode in the order of their numbers; the data count, the token line
 // "# a b m n", one line per quadripole with the 1-based positions of its electrodes in that list (0 for
 // the remote electrode); a last line "0" for no topography point. Fields are separated by tabs, lines
-// end in LF. Positions follow UnifiedData.h: a profile as "# x y", a surface grid as "# x y z".
+// end in LF. A profile is written as "# x y", a surface grid as "# x y z"; surface elevations stand as
+// they are and borehole depths are negative.
 namespace {
 
 // The x of a profile: the coordinate along the line.
@@ -15,19 +16,22 @@ float AlongProfile(const TElectrode& electrode, TSurveyShape shape) {
     return shape == TSurveyShape::SurfaceLineY ? electrode.Y : electrode.X;
 }
 
-std::string Vertical(const TElectrode& electrode) {
-    return FormatShortest(static_cast<float>(UnifiedVertical(electrode.Z)));
+// pyGIMLi's vertical axis points up: the Z of a surface survey is an elevation and is written as it
+// is, the Z of a borehole survey is a depth and is written negative.
+std::string Vertical(const TElectrode& electrode, bool borehole) {
+    return FormatShortest(borehole ? static_cast<float>(UnifiedVertical(electrode.Z)) : electrode.Z);
 }
 
 std::string ElectrodeLines(const std::vector<TElectrode>& electrodes, TSurveyShape shape) {
     const bool grid = shape == TSurveyShape::SurfaceGrid;
+    const bool borehole = shape == TSurveyShape::OneBorehole || shape == TSurveyShape::Boreholes;
     std::string text = std::to_string(electrodes.size()) + (grid ? "\n# x y z\n" : "\n# x y\n");
     for (const TElectrode& electrode : electrodes) {
         if (grid) {
-            text +=
-                FormatShortest(electrode.X) + '\t' + FormatShortest(electrode.Y) + '\t' + Vertical(electrode);
+            text += FormatShortest(electrode.X) + '\t' + FormatShortest(electrode.Y) + '\t' +
+                    Vertical(electrode, borehole);
         } else {
-            text += FormatShortest(AlongProfile(electrode, shape)) + '\t' + Vertical(electrode);
+            text += FormatShortest(AlongProfile(electrode, shape)) + '\t' + Vertical(electrode, borehole);
         }
         text += '\n';
     }

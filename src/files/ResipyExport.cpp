@@ -1,71 +1,50 @@
+#include "files/ExportElectrodes.h"
+#include "files/NumberFormat.h"
 #include "files/SequenceExport.h"
-#include "files/SurveyShape.h"
 
-#include <algorithm>
+// Writes the custom sequence that ResIPy's Project.importSequence and its graphical custom-sequence
+// import read: a CSV table with the header "a,b,m,n" and one line of four electrode numbers per
+// quadripole; and, in a second file, the electrode positions as ResIPy's electrode import reads them:
+// the header "x,y,z" and one line per electrode, electrode k of the sequence on line k. The electrodes
+// of a one-line survey are numbered along the line (1 for the first from the line's start), the others
+// in the order of their numbers. z points up: surface elevations stand as they are and borehole depths
+// are negative. The remote electrodes of pole arrays are extra electrodes at the end of the list, and
+// then a column "remote" flags them, as ResIPy reads it.
+// Lines end in LF.
 
-// Writes ResIPy's protocol file for forward modelling: the number of measurements, then one line per
-// measurement with its index and A, B, M and N as electrode numbers along the line (1 for the first
-// electrode from the line's start, in increasing X, Y or depth), tab-separated, lines ending in LF.
-// The file holds no position and no remote electrode, so it serves surveys on one line only.
 namespace {
 
-// The coordinate along the line of a one-line survey.
-float AlongLine(const TElectrode& electrode, TSurveyShape shape) {
-    switch (shape) {
-    case TSurveyShape::SurfaceLineY:
-        return electrode.Y;
-    case TSurveyShape::OneBorehole:
-        return electrode.Z;
-    default:
-        return electrode.X;
-    }
-}
-
-std::string ShapeRefusal(const TSequence& sequence, TSurveyShape shape) {
-    const std::string why = "the resipy export is for surveys on one line (a surface line or one borehole): ";
-    if (shape == TSurveyShape::SurfaceGrid) {
-        return why + "the electrodes of this survey form a surface grid; export pygimli instead";
-    }
-    if (shape == TSurveyShape::Boreholes) {
-        return why + "the electrodes of this survey stand in " + std::to_string(CountDistinctX(sequence)) +
-               " boreholes; export pygimli instead";
-    }
-    return {};
-}
-
-std::string RemoteRefusal(const TSequence& sequence) {
+std::string Sequence(const TSequence& sequence, const TElectrodeList& list) {
+    std::string text = "a,b,m,n\n";
     for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
         const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
-        if (q.A == 0 || q.B == 0 || q.M == 0 || q.N == 0) {
-            return "the resipy protocol has no remote electrode, and quadripole " + std::to_string(k + 1) +
-                   " uses one (a pole array); export pygimli instead";
+        const std::array<int32_t, 4> numbers{q.A, q.B, q.M, q.N};
+        for (size_t role = 0; role < numbers.size(); ++role) {
+            text += (role == 0 ? "" : ",") + std::to_string(list.At(numbers[role], role));
         }
+        text += '\n';
     }
-    return {};
+    return text;
+}
+
+std::string Positions(const TElectrodeList& list) {
+    std::string text = "x,y,z" + list.RemoteHeader() + "\n";
+    for (size_t k = 0; k < list.Electrodes.size(); ++k) {
+        const TListedElectrode& e = list.Electrodes[k];
+        text += FormatShortest(e.X) + ',' + FormatShortest(e.Y) + ',' + FormatShortest(e.Z) +
+                list.RemoteField(k) + '\n';
+    }
+    return text;
 }
 
 } // namespace
 
-TExportText ResipyProtocolText(const TSequence& sequence, bool borehole) {
-    const TSurveyShape shape = ShapeOfSurvey(sequence, borehole);
-    for (const std::string& refusal : {ShapeRefusal(sequence, shape), RemoteRefusal(sequence)}) {
-        if (!refusal.empty()) {
-            return {{}, refusal};
-        }
+TExportText ResipySequenceText(const TSequence& sequence, bool borehole, const TExportOptions& options,
+                               bool positions) {
+    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", options); !refusal.empty()) {
+        return {{}, std::move(refusal)};
     }
-    std::vector<TElectrode> electrodes = DefinedElectrodes(sequence);
-    std::stable_sort(electrodes.begin(), electrodes.end(), [&](const TElectrode& a, const TElectrode& b) {
-        return AlongLine(a, shape) < AlongLine(b, shape);
-    });
-    const auto positions = PositionsInList(electrodes);
-    std::string text = std::to_string(sequence.QuadCount) + "\n";
-    for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
-        const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
-        text += std::to_string(k + 1);
-        for (const int32_t number : {q.A, q.B, q.M, q.N}) {
-            text += '\t' + std::to_string(positions[static_cast<size_t>(number)]);
-        }
-        text += '\n';
-    }
-    return {text, {}};
+    const std::vector<TElectrode> ordered = ElectrodesAlongLine(sequence, ShapeOfSurvey(sequence, borehole));
+    const TElectrodeList list = ListElectrodes(sequence, ordered, borehole, options);
+    return {positions ? Positions(list) : Sequence(sequence, list), {}};
 }

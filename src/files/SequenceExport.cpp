@@ -2,6 +2,9 @@
 
 #include "files/SurveyShape.h"
 
+#include <filesystem>
+#include <utility>
+
 namespace {
 
 bool Defined(const TSequence& sequence, int32_t number) {
@@ -12,27 +15,52 @@ bool Defined(const TSequence& sequence, int32_t number) {
 } // namespace
 
 std::optional<TExportFormat> ParseExportFormat(std::string_view name) {
-    if (name == "pygimli") {
-        return TExportFormat::Pygimli;
-    }
-    if (name == "resipy") {
-        return TExportFormat::Resipy;
-    }
-    if (name == "csv") {
-        return TExportFormat::Csv;
+    constexpr std::array<std::pair<std::string_view, TExportFormat>, 5> names{
+        {{"pygimli", TExportFormat::Pygimli},
+         {"r2", TExportFormat::R2},
+         {"resipy", TExportFormat::Resipy},
+         {"r3t", TExportFormat::R3t},
+         {"csv", TExportFormat::Csv}}};
+    for (const auto& [text, format] : names) {
+        if (name == text) {
+            return format;
+        }
     }
     return std::nullopt;
 }
 
-TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, bool borehole) {
+std::optional<TExportFormat> CompanionFormat(TExportFormat format) {
+    if (format == TExportFormat::Resipy) {
+        return TExportFormat::ResipyElectrodes;
+    }
+    if (format == TExportFormat::R3t) {
+        return TExportFormat::R3tElectrodes;
+    }
+    return std::nullopt;
+}
+
+std::string CompanionFileName(const std::string& fileName) {
+    std::filesystem::path path(fileName);
+    path.replace_filename(path.stem().string() + "-electrodes.csv");
+    return path.string();
+}
+
+TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, bool borehole,
+                               const TExportOptions& options) {
     if (std::string refusal = CommonExportRefusal(sequence); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     switch (format) {
     case TExportFormat::Pygimli:
         return PygimliDataText(sequence, borehole);
+    case TExportFormat::R2:
+        return R2ProtocolText(sequence, borehole);
     case TExportFormat::Resipy:
-        return ResipyProtocolText(sequence, borehole);
+    case TExportFormat::ResipyElectrodes:
+        return ResipySequenceText(sequence, borehole, options, format == TExportFormat::ResipyElectrodes);
+    case TExportFormat::R3t:
+    case TExportFormat::R3tElectrodes:
+        return R3tProtocolText(sequence, borehole, options, format == TExportFormat::R3tElectrodes);
     case TExportFormat::Csv:
         break;
     }

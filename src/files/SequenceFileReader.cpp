@@ -1,4 +1,5 @@
 #include "files/FieldSplitter.h"
+#include "files/LineCursor.h"
 #include "files/NumberParse.h"
 #include "files/SequenceFile.h"
 #include "files/TextFileLoad.h"
@@ -12,10 +13,6 @@
 #include <system_error>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // Electrode numbers a file may store: slot 0 is not an electrode, and slots from 2002 on stay unused.
@@ -26,51 +23,6 @@ constexpr size_t ElectrodeFields = 4;
 
 // An offending field is quoted up to this many characters.
 constexpr size_t QuotedFieldLength = 40;
-constexpr std::string_view Utf16Problem = "UTF-16 text is not supported: save it as UTF-8 or ASCII";
-
-// The lines of a text, one after the other, each ending at CR, at LF or at CR LF; a NUL byte ends
-// the text. Keeps no more than its position, whatever the number of lines.
-class TLineCursor {
-  public:
-    explicit TLineCursor(std::string_view text) : Text(text.substr(0, text.find('\0'))) {}
-
-    // The next line; false after the last one.
-    bool Next(std::string_view& line) {
-        if (AtEnd()) {
-            return false;
-        }
-        const size_t end = std::min(Text.find_first_of("\r\n", Pos), Text.size());
-        line = Text.substr(Pos, end - Pos);
-        Pos = end + 1;
-        if (end < Text.size() && Text[end] == '\r' && Pos < Text.size() && Text[Pos] == '\n') {
-            ++Pos;
-        }
-        ++Taken;
-        return true;
-    }
-
-    bool AtEnd() const { return Pos >= Text.size(); }
-    // The index from 0 of the line Next gave last.
-    size_t Index() const { return Taken - 1; }
-
-  private:
-    std::string_view Text;
-    size_t Pos = 0;
-    size_t Taken = 0;
-};
-
-// True for text that starts with a UTF-16 byte-order mark, or whose first characters have a NUL
-// byte beside each, as UTF-16 gives ASCII.
-bool LooksLikeUtf16(std::string_view text) {
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-        return true;
-    }
-    if (text.size() < 4) {
-        return false;
-    }
-    const auto nul = [&](size_t i) { return text[i] == '\0'; };
-    return (nul(1) && nul(3) && !nul(0) && !nul(2)) || (nul(0) && nul(2) && !nul(1) && !nul(3));
-}
 
 // The field between quotes for a message, cut after QuotedFieldLength characters.
 std::string Quoted(std::string_view field) {
@@ -186,46 +138,6 @@ bool HasSqxExtension(const std::string& fileName) {
     return extension == "SQX";
 }
 
-// Loads the file up to its end or its first NUL byte (which ends the text); answers 0, the errno, or
-// EFBIG for a file larger than LargestFileBytes.
-int LoadText(const std::string& fileName, std::string& text) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return errno;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-        if (static_cast<uintmax_t>(status.st_size) > LargestFileBytes) {
-            ::close(fd);
-            return EFBIG;
-        }
-        text.reserve(static_cast<size_t>(status.st_size));
-    }
-    std::array<char, 65536> chunk{};
-    int error = 0;
-    for (;;) {
-        const ssize_t count = ::read(fd, chunk.data(), chunk.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            error = count < 0 ? errno : 0;
-            break;
-        }
-        const std::string_view read(chunk.data(), static_cast<size_t>(count));
-        if (text.size() + read.size() > LargestFileBytes) {
-            error = EFBIG;
-            break;
-        }
-        text += read;
-        if (Contains(read, '\0')) {
-            break;
-        }
-    }
-    ::close(fd);
-    return error;
-}
-
 // Loads the text of a sequence file; answers why nothing was read, or nothing when the text is loaded.
 std::optional<TReadResult> LoadSequenceText(const std::string& fileName, std::string& text) {
     std::error_code missing;
@@ -235,7 +147,7 @@ std::optional<TReadResult> LoadSequenceText(const std::string& fileName, std::st
     if (HasSqxExtension(fileName)) {
         return TReadResult{0, false, "files with the extension SQX are not read"};
     }
-    const int error = LoadText(fileName, text);
+    const int error = LoadBoundedText(fileName, text);
     if (error == EFBIG) {
         return Failure(0, "the file is larger than 64 MB; sequence files are far smaller");
     }

@@ -1,4 +1,5 @@
 #include "files/FieldSplitter.h"
+#include "files/LineCursor.h"
 #include "files/ListReading.h"
 #include "files/NumberParse.h"
 #include "files/QuadripoleList.h"
@@ -22,9 +23,10 @@ bool Contains(std::string_view line, char c) {
 class TSequenceListReader {
   public:
     TListRead Read(std::string_view text) {
-        const std::vector<std::string_view> lines = SplitLines(text);
-        for (size_t index = 0; index < lines.size(); ++index) {
-            ReadLine(lines[index], index);
+        TLineCursor lines(text);
+        std::string_view line;
+        while (lines.Next(line)) {
+            ReadLine(line, lines.Index());
         }
         if (!SeenQuadripoleHeader) {
             Result.Problems.emplace_back("no quadripole section (a line with \"#\" and \"A\")");
@@ -90,9 +92,7 @@ class TSequenceListReader {
         Result.List.Add(*quadripole, index);
     }
 
-    void Problem(size_t index, std::string_view problem) {
-        Result.Problems.push_back(LineProblem(index, problem));
-    }
+    void Problem(size_t index, std::string_view problem) { AddLineProblem(Result.Problems, index, problem); }
 
     TListRead Result;
     TSection Section = TSection::None;

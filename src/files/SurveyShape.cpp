@@ -49,3 +49,77 @@ int CountDistinctX(const TCable& cable) {
     }
     return static_cast<int>(xs.size());
 }
+
+namespace {
+
+float AlongLine(const TElectrode& electrode, TSurveyShape shape) {
+    switch (shape) {
+    case TSurveyShape::SurfaceLineY:
+        return electrode.Y;
+    case TSurveyShape::OneBorehole:
+        return electrode.Z;
+    default:
+        return electrode.X;
+    }
+}
+
+bool IsLine(TSurveyShape shape) {
+    return shape == TSurveyShape::SurfaceLineX || shape == TSurveyShape::SurfaceLineY ||
+           shape == TSurveyShape::OneBorehole;
+}
+
+using TAxis = float TElectrode::*;
+
+// The electrodes cut into groups sharing the key axes (within the tolerance), the groups in increasing
+// keys, each group in increasing along.
+std::vector<std::vector<TElectrode>> GroupBy(std::vector<TElectrode> electrodes, TAxis first, TAxis second,
+                                             TAxis along) {
+    const auto before = [&](const TElectrode& a, const TElectrode& b) {
+        if (!WithinTolerance(a.*first, b.*first)) {
+            return a.*first < b.*first;
+        }
+        if (!WithinTolerance(a.*second, b.*second)) {
+            return a.*second < b.*second;
+        }
+        return a.*along < b.*along;
+    };
+    std::stable_sort(electrodes.begin(), electrodes.end(), before);
+    std::vector<std::vector<TElectrode>> groups;
+    for (const TElectrode& electrode : electrodes) {
+        if (groups.empty() || !WithinTolerance(groups.back().front().*first, electrode.*first) ||
+            !WithinTolerance(groups.back().front().*second, electrode.*second)) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(electrode);
+    }
+    return groups;
+}
+
+bool AllSingle(const std::vector<std::vector<TElectrode>>& groups) {
+    return std::all_of(groups.begin(), groups.end(), [](const auto& group) { return group.size() == 1; });
+}
+
+} // namespace
+
+std::vector<TElectrode> ElectrodesAlongLine(const TCable& cable, TSurveyShape shape) {
+    std::vector<TElectrode> electrodes = DefinedElectrodes(cable);
+    if (IsLine(shape)) {
+        std::stable_sort(electrodes.begin(), electrodes.end(), [&](const TElectrode& a, const TElectrode& b) {
+            return AlongLine(a, shape) < AlongLine(b, shape);
+        });
+    }
+    return electrodes;
+}
+
+std::vector<std::vector<TElectrode>> ElectrodeStrings(const TCable& cable) {
+    const std::vector<TElectrode> electrodes = DefinedElectrodes(cable);
+    auto strings = GroupBy(electrodes, &TElectrode::X, &TElectrode::Y, &TElectrode::Z);
+    if (!AllSingle(strings)) {
+        return strings;
+    }
+    strings = GroupBy(electrodes, &TElectrode::Y, &TElectrode::Y, &TElectrode::X);
+    if (!AllSingle(strings) || strings.size() <= 1) {
+        return strings;
+    }
+    return GroupBy(electrodes, &TElectrode::X, &TElectrode::X, &TElectrode::Y);
+}

@@ -24,3 +24,14 @@ TSurveyShape ShapeOfSurvey(const TCable& cable, bool borehole);
 
 // The number of distinct X positions of the electrodes (the boreholes of a borehole survey).
 int CountDistinctX(const TCable& cable);
+
+// The defined electrodes along the line of a one-line survey (in increasing X, Y or depth), or in the
+// order of their numbers for the other shapes.
+std::vector<TElectrode> ElectrodesAlongLine(const TCable& cable, TSurveyShape shape);
+
+// The electrodes of a survey cut into strings, as R3t numbers them: electrodes sharing X and Y are
+// vertical strings (boreholes), in increasing X then Y, each from the top down; otherwise the rows of
+// equal Y, in increasing Y, each in increasing X; or, when every row holds one electrode, the columns
+// of equal X, each in increasing Y. Depends on the positions alone, so that a protocol written from a
+// survey reads back into the same electrodes.
+std::vector<std::vector<TElectrode>> ElectrodeStrings(const TCable& cable);

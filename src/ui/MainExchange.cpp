@@ -44,7 +44,7 @@ void TMainFrm::Pygimlidata1Click() {
 }
 
 void TMainFrm::Resipyprotocol1Click() {
-    SurveyDocument->Export(TExportFormat::Resipy, "ResIPy protocol (*.dat)", "dat");
+    SurveyDocument->Export(TExportFormat::R2, "ResIPy protocol (*.dat)", "dat");
 }
 
 void TMainFrm::Csvtable1Click() {

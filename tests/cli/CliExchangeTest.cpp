@@ -71,26 +71,30 @@ TEST_P(QuadripoleRefusalTest, ExitsWithTheProblemsByLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuadripoleRefusalTest,
-    ::testing::Values(TRefusalCase{"bad_lines", "a;b;m;n\n1;2;3;4\n1;2;x;4\n\n1;2;3\n",
-                                   "line 3: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 5: columns a, b, m and n hold electrode numbers (0 or more)"},
-                      TRefusalCase{
-                          "unknown_electrodes", "A\tB\tM\tN\n1\t2\t3\t4\n1\t2\t11\t49\n",
-                          "line 3: electrode 11 is not defined\nline 3: electrode 49 is not defined"},
-                      TRefusalCase{"too_many", Table("1,2,3,4", 16001),
-                                   "the list holds 16001 quadripoles; a sequence holds at most 16000"},
-                      TRefusalCase{"many_problems_are_counted", Table("1,2,3,x", 12),
-                                   "line 2: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 3: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 4: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 5: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 6: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 7: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 8: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 9: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 10: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "line 11: columns a, b, m and n hold electrode numbers (0 or more)\n"
-                                   "and 2 more"}),
+    ::testing::Values(
+        TRefusalCase{"bad_lines", "a;b;m;n\n1;2;3;4\n1;2;x;4\n\n1;2;3\n",
+                     "line 3: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 5: columns a, b, m and n hold electrode numbers (0 or more)"},
+        TRefusalCase{"unknown_electrodes", "A\tB\tM\tN\n1\t2\t3\t4\n1\t2\t11\t49\n",
+                     "line 3: electrode 11 is not defined\nline 3: electrode 49 is not defined"},
+        TRefusalCase{"repeated_electrode", Table("1,2,3,4", 2) + "1,1,1,1\n1,2,1,4\n",
+                     "line 4: electrode 1 stands twice in the quadripole; A, B, M and N are four "
+                     "electrodes\nline 5: electrode 1 stands twice in the quadripole; A, B, M and "
+                     "N are four electrodes"},
+        TRefusalCase{"too_many", Table("1,2,3,4", 16001),
+                     "the list holds 16001 quadripoles; a sequence holds at most 16000"},
+        TRefusalCase{"many_problems_are_counted", Table("1,2,3,x", 12),
+                     "line 2: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 3: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 4: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 5: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 6: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 7: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 8: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 9: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 10: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "line 11: columns a, b, m and n hold electrode numbers (0 or more)\n"
+                     "and 2 more"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CliExchange, ListWithoutElectrodesNeedsASource) {
@@ -104,8 +108,8 @@ TEST(CliExchange, ListWithoutElectrodesNeedsASource) {
 TEST(CliExchange, ExportsEachFormatAndRefusesBeforeWritingAnything) {
     const TTempFolder folder;
     const TRun run = RunInProcess({"--line", "6", "--levels", "1", "--no-optimise", "--export", "pygimli",
-                                   folder.File("p.dat"), "--export", "resipy", folder.File("r.dat"),
-                                   "--export", "csv", folder.File("t.csv")});
+                                   folder.File("p.dat"), "--export", "r2", folder.File("r.dat"), "--export",
+                                   "csv", folder.File("t.csv")});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(ReadBytes(folder.File("p.dat")), "6\n# x y\n0\t0\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n3\n# a b m n\n"
                                                "1\t2\t3\t4\n2\t3\t4\t5\n3\t4\t5\t6\n0\n");
@@ -113,13 +117,60 @@ TEST(CliExchange, ExportsEachFormatAndRefusesBeforeWritingAnything) {
     EXPECT_EQ(ReadBytes(folder.File("t.csv")).rfind("index,A,B,M,N,", 0), 0U);
 
     const TRun refused = RunInProcess(
-        {"--grid", "4", "4", "--output", folder.File("out.txt"), "--export", "resipy", folder.File("g.dat")});
+        {"--grid", "4", "4", "--output", folder.File("out.txt"), "--export", "r2", folder.File("g.dat")});
     EXPECT_EQ(refused.Exit, 2);
     EXPECT_EQ(refused.Err,
-              "varanel-cli: --export: the resipy export is for surveys on one line (a surface line or "
-              "one borehole): the electrodes of this survey form a surface grid; export pygimli "
+              "varanel-cli: --export: the r2 export is for surveys on one line (a surface line or "
+              "one borehole): the electrodes of this survey form a surface grid; export r3t or resipy "
               "instead\n");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"p.dat", "r.dat", "t.csv"}));
+}
+
+TEST(CliExchange, PygimliExportKeepsTheElevationsOfSurveyedPositions) {
+    const TTempFolder folder;
+    const std::string line = folder.Write("line.csv", "x,y,z\n0,0,312.4\n2,0,312.9\n4,0,313.4\n6,0,313.9\n");
+    const TRun run = RunInProcess({"--electrodes-csv", line, "--levels", "1", "--no-optimise", "--export",
+                                   "pygimli", folder.File("p.dat")});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(folder.File("p.dat")),
+              "4\n# x y\n0\t312.4\n2\t312.9\n4\t313.4\n6\t313.9\n1\n# a b m n\n1\t2\t3\t4\n0\n");
+}
+
+TEST(CliExchange, ResipyAndR3tExportsWriteTheirElectrodesBesideThem) {
+    const TTempFolder folder;
+    const TRun run = RunInProcess({"--line", "4", "--array", "pole-dipole forward", "--levels", "1",
+                                   "--no-optimise", "--export", "resipy", folder.File("seq.csv"), "--export",
+                                   "r3t", folder.File("protocol.dat"), "--remote", "-99999", "0", "0"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"protocol-electrodes.csv", "protocol.dat",
+                                                          "seq-electrodes.csv", "seq.csv"}));
+    EXPECT_EQ(ReadBytes(folder.File("seq.csv")), "a,b,m,n\n5,1,2,3\n5,2,3,4\n");
+    EXPECT_EQ(ReadBytes(folder.File("seq-electrodes.csv")),
+              "x,y,z,remote\n0,0,0,False\n1,0,0,False\n2,0,0,False\n3,0,0,False\n-99999,0,0,True\n");
+    EXPECT_EQ(ReadBytes(folder.File("protocol.dat")),
+              "2\n1\t2\t1\t1\t1\t1\t2\t1\t3\n2\t2\t1\t1\t2\t1\t3\t1\t4\n");
+
+    const TRun refused = RunInProcess(
+        {"--line", "4", "--array", "pole-dipole forward", "--export", "resipy", folder.File("other.csv")});
+    EXPECT_EQ(refused.Exit, 2);
+    EXPECT_EQ(refused.Err,
+              "varanel-cli: --export: quadripole 1 uses a remote electrode (a pole array), which the "
+              "resipy export writes as an extra electrode: give its position with --remote X Y Z\n");
+    EXPECT_EQ(
+        RunInProcess({"--line", "4", "--remote", "1", "x", "0"}).Err,
+        "varanel-cli: --remote: \"1 x 0\" is not accepted; give three real numbers with a point as decimal "
+        "separator\n");
+}
+
+TEST(CliExchange, ProtocolsReadBackAsTheQuadripoles) {
+    const TTempFolder folder;
+    const TRun exported = RunInProcess({"--line", "10", "--levels", "1-2,4-5", "--no-optimise", "--export",
+                                        "r2", folder.File("protocol.dat"), "--json"});
+    ASSERT_EQ(exported.Exit, 0) << exported.Err;
+    const TRun listed = RunInProcess(
+        {"--line", "10", "--quadripoles", folder.File("protocol.dat"), "--no-optimise", "--json"});
+    ASSERT_EQ(listed.Exit, 0) << listed.Err;
+    EXPECT_EQ(listed.Out, exported.Out);
 }
 
 TEST(CliExchange, UtmPositionsNeedAnOrigin) {
@@ -153,8 +204,9 @@ TEST(CliExchange, WarnsAboutPositionsOffTheGrid) {
 }
 
 TEST(CliExchange, RefusesOptionValues) {
-    EXPECT_EQ(RunInProcess({"--line", "4", "--export", "svg", "x"}).Err,
-              "varanel-cli: --export: \"svg\" is not accepted; give pygimli, resipy or csv and a file\n");
+    EXPECT_EQ(
+        RunInProcess({"--line", "4", "--export", "svg", "x"}).Err,
+        "varanel-cli: --export: \"svg\" is not accepted; give pygimli, r2, resipy, r3t or csv and a file\n");
     EXPECT_EQ(RunInProcess({"--line", "4", "--origin", "1", "2", "3"}).Err,
               "varanel-cli: --origin: give it with --electrodes-csv FILE\n");
 }

@@ -4,10 +4,14 @@
 #include "files/SequenceFile.h"
 #include "generate/Compute.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -56,6 +60,39 @@ void PrintTo(const TBadCase& c, std::ostream* out) {
 }
 
 class BadListTest : public ::testing::TestWithParam<TBadCase> {};
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(std::string(VARANEL_FILE_FIXTURES) + "/" + name);
+}
+
+// Six electrodes along X, 2 m apart.
+std::unique_ptr<TSequence> Line6() {
+    return MakeGridSurvey(6, 1, 2.0F);
+}
+
+// Two boreholes 5 m apart, electrodes 1-3 and 11-13 at 1, 2 and 3 m depth.
+std::unique_ptr<TSequence> Boreholes2x3() {
+    auto sequence = std::make_unique<TSequence>();
+    for (int k = 0; k < 3; ++k) {
+        PlaceElectrode(*sequence, 1 + k, 0.0F, static_cast<float>(k + 1), true);
+        PlaceElectrode(*sequence, 11 + k, 5.0F, static_cast<float>(k + 1), true);
+    }
+    return sequence;
+}
+
+struct TForeignCase {
+    const char* Name;
+    const char* Fixture;
+    TListFormat Format;
+    std::unique_ptr<TSequence> (*Survey)();
+    std::vector<TQuadripole> Quadripoles;
+};
+
+void PrintTo(const TForeignCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class ForeignListTest : public ::testing::TestWithParam<TForeignCase> {};
 
 } // namespace
 
@@ -114,6 +151,127 @@ TEST(QuadripoleList, PygimliIndicesNameTheElectrodesOfTheFile) {
     EXPECT_EQ(read.List.Electrodes[1].Z, 2.5F);
 }
 
+TEST_P(ForeignListTest, LoadsTheHandWrittenFile) {
+    const TForeignCase& c = GetParam();
+    const std::string text = Fixture(c.Fixture);
+    EXPECT_EQ(DetectListFormat(text), c.Format);
+    const auto sequence = c.Survey();
+    EXPECT_EQ(Load(*sequence, text), std::vector<std::string>{});
+    EXPECT_EQ(Sequence(*sequence), c.Quadripoles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ForeignListTest,
+    ::testing::Values(
+        // Comments before the count, after values and between data; pyGIMLi's own data tokens.
+        TForeignCase{"pygimli_slagdump_form",
+                     "slagdump-form.ohm",
+                     TListFormat::Pygimli,
+                     [] { return std::make_unique<TSequence>(); },
+                     {{1, 2, 3, 4}, {2, 3, 4, 5}, {1, 2, 4, 5}, {1, 0, 3, 4}, {3, 4, 5, 6}}},
+        TForeignCase{"pygimli_aliases_units_real_indices",
+                     "aliases-units.dat",
+                     TListFormat::Pygimli,
+                     [] { return std::make_unique<TSequence>(); },
+                     {{1, 2, 3, 0}, {3, 0, 2, 1}}},
+        TForeignCase{"pygimli_default_tokens",
+                     "no-token-lines.dat",
+                     TListFormat::Pygimli,
+                     [] { return std::make_unique<TSequence>(); },
+                     {{1, 0, 3, 2}}},
+        TForeignCase{"resipy_sequence",
+                     "line6.resipy.csv",
+                     TListFormat::Csv,
+                     Line6,
+                     {{1, 2, 3, 4}, {1, 2, 4, 5}, {2, 3, 4, 5}, {2, 3, 5, 6}}},
+        TForeignCase{"r2_forward_protocol",
+                     "line6.r2.dat",
+                     TListFormat::Protocol,
+                     Line6,
+                     {{1, 2, 3, 4}, {1, 2, 4, 5}, {2, 3, 4, 5}, {2, 3, 5, 6}}},
+        TForeignCase{"r2_data_protocol",
+                     "line6-data.r2.dat",
+                     TListFormat::Protocol,
+                     Line6,
+                     {{1, 2, 3, 4}, {1, 2, 4, 5}, {2, 3, 4, 5}, {2, 3, 5, 6}}},
+        TForeignCase{"r3t_protocol",
+                     "boreholes2x3.r3t.dat",
+                     TListFormat::Protocol,
+                     Boreholes2x3,
+                     {{1, 11, 2, 12}, {2, 12, 3, 13}}},
+        // ResIPy writes string and electrode in one tab-separated column ("1 2").
+        TForeignCase{"r3t_protocol_as_resipy_writes_it",
+                     "boreholes2x3-resipy-data.r3t.dat",
+                     TListFormat::Protocol,
+                     Boreholes2x3,
+                     {{1, 11, 2, 12}, {2, 12, 3, 13}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(QuadripoleList, PygimliPositionsTakeTheirUnits) {
+    const TListRead read = ReadQuadripoleListText(Fixture("aliases-units.dat"));
+    ASSERT_EQ(read.List.Electrodes.size(), 3U);
+    EXPECT_FLOAT_EQ(read.List.Electrodes[1].X, 1.5F);
+    EXPECT_FLOAT_EQ(read.List.Electrodes[2].X, 3.0F);
+    EXPECT_FLOAT_EQ(read.List.Electrodes[2].Z, -0.5F);
+    const TListRead slagdump = ReadQuadripoleListText(Fixture("slagdump-form.ohm"));
+    ASSERT_EQ(slagdump.List.Electrodes.size(), 6U);
+    EXPECT_FLOAT_EQ(slagdump.List.Electrodes[2].Z, 0.5F);
+}
+
+TEST(QuadripoleList, ExportsOfResipyAndR3tReadBack) {
+    const TExportOptions none;
+    for (const auto& [format, survey] :
+         {std::pair{TExportFormat::Resipy, &Line6}, std::pair{TExportFormat::R2, &Line6},
+          std::pair{TExportFormat::R3t, &Boreholes2x3}}) {
+        auto original = survey();
+        const std::vector<TQuadripole> table = format == TExportFormat::R3t
+                                                   ? std::vector<TQuadripole>{{1, 11, 13, 12}, {11, 2, 3, 12}}
+                                                   : std::vector<TQuadripole>{{1, 2, 3, 4}, {6, 5, 3, 2}};
+        std::copy(table.begin(), table.end(), original->Quadripoles.begin());
+        original->QuadCount = static_cast<int32_t>(table.size());
+        const std::string text =
+            ExportSequenceText(format, *original, format == TExportFormat::R3t, none).Text;
+        auto loaded = survey();
+        EXPECT_EQ(Load(*loaded, text), std::vector<std::string>{}) << text;
+        EXPECT_EQ(Sequence(*loaded), table) << text;
+    }
+}
+
+TEST(QuadripoleList, TextsStartingWithACommentAreDetectedAfterIt) {
+    EXPECT_EQ(DetectListFormat("# pyGIMLi data\n\n# A note\n2 # electrodes\n# x z\n"), TListFormat::Pygimli);
+    EXPECT_EQ(DetectListFormat("#,X,Y,Z\n1,0,0,0\n"), TListFormat::Sequence);
+    EXPECT_EQ(DetectListFormat("# list\n#\tA\tB\tM\tN\n"), TListFormat::Sequence);
+    EXPECT_EQ(DetectListFormat("3\n1 1 2 3 4\n"), TListFormat::Protocol);
+    EXPECT_EQ(DetectListFormat("\xEF\xBB\xBF"
+                               "a,b,m,n\n"),
+              TListFormat::Csv);
+}
+
+TEST(QuadripoleList, UnicodeMarksAreNamedOrRead) {
+    const TListRead bom = ReadQuadripoleListText("\xEF\xBB\xBF"
+                                                 "a;b;m;n\r\n1;2;3;4\r\n");
+    EXPECT_EQ(bom.Problems, std::vector<std::string>{});
+    EXPECT_EQ(bom.List.Quadripoles, (std::vector<TQuadripole>{{1, 2, 3, 4}}));
+    for (const std::string& utf16 : {"\xFF\xFE"
+                                     "a\0,\0"s,
+                                     "a\0,\0b\0,\0"s}) {
+        EXPECT_EQ(ReadQuadripoleListText(utf16).Problems,
+                  std::vector<std::string>{"UTF-16 text is not supported: save it as UTF-8 or ASCII"});
+    }
+}
+
+TEST(QuadripoleList, KeepsAHundredProblemsOfAFileOfBadLines) {
+    const TListRead read = ReadQuadripoleListText("a,b,m,n\n" + std::string(1000, 'x') + "\n" + [] {
+        std::string lines;
+        for (int k = 0; k < 5000; ++k) {
+            lines += "x\n";
+        }
+        return lines;
+    }());
+    ASSERT_EQ(read.Problems.size(), 101U);
+    EXPECT_EQ(read.Problems.back(), "line 102: and further lines have problems; the first 100 are listed");
+}
+
 TEST_P(BadListTest, ReportsEveryBadLineByItsNumber) {
     const TBadCase& c = GetParam();
     auto sequence = MakeGridSurvey(10, 1);
@@ -157,7 +315,21 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"pygimli_index_beyond_its_electrodes",
                  "2\n# x y\n0 0\n1 0\n1\n# a b m n\n1 2 3 0\n",
                  {"line 7: electrode 3 is not defined"}},
-        TBadCase{"empty_list", "a,b,m,n\n", {"the list holds no quadripole"}}),
+        TBadCase{"empty_list", "a,b,m,n\n", {"the list holds no quadripole"}},
+        TBadCase{"repeated_electrodes",
+                 "a,b,m,n\n1,1,1,1\n1,2,1,4\n1,0,2,0\n3,4,5,4\n",
+                 {"line 2: electrode 1 stands twice in the quadripole; A, B, M and N are four electrodes",
+                  "line 3: electrode 1 stands twice in the quadripole; A, B, M and N are four electrodes",
+                  "line 5: electrode 4 stands twice in the quadripole; A, B, M and N are four electrodes"}},
+        TBadCase{"pygimli_count_of_a_trillion",
+                 "1\n# x\n0\n1000000000000\n# a b m n\n",
+                 {"the list holds 1000000000000 quadripoles; a sequence holds at most 16000"}},
+        TBadCase{"pygimli_count_of_2_31_minus_1",
+                 "1\n# x\n0\n2147483647\n# a b m n\n",
+                 {"the list holds 2147483647 quadripoles; a sequence holds at most 16000"}},
+        TBadCase{"r3t_place_off_the_survey",
+                 "1\n1\t1\t1\t1\t2\t1\t3\t3\t1\n",
+                 {"line 2: string 3 has no electrode 1"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(QuadripoleList, RefusesMoreQuadripolesThanTheTableHolds) {

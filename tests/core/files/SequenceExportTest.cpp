@@ -42,7 +42,17 @@ struct TFixtureCase {
     bool Borehole;
     TExportFormat Format;
     const char* Fixture;
+    TExportOptions Options{};
 };
+
+// Six electrodes 1 m apart measured pole-pole.
+std::unique_ptr<TSequence> PolePole6() {
+    auto sequence = MakeGridSurvey(6, 1);
+    SetTable(*sequence, {{1, 0, 2, 0}, {1, 0, 3, 0}});
+    return sequence;
+}
+
+const TExportOptions RemoteAtMinusX{TRemotePosition{-99999.0, 0.0, 0.0}};
 
 void PrintTo(const TFixtureCase& c, std::ostream* out) {
     *out << c.Name;
@@ -55,34 +65,47 @@ class ExportFixtureTest : public ::testing::TestWithParam<TFixtureCase> {};
 TEST_P(ExportFixtureTest, WritesTheHandWrittenFile) {
     const TFixtureCase& c = GetParam();
     const auto sequence = c.Survey();
-    const TExportText exported = ExportSequenceText(c.Format, *sequence, c.Borehole);
+    const TExportText exported = ExportSequenceText(c.Format, *sequence, c.Borehole, c.Options);
     EXPECT_EQ(exported.Refusal, "");
     EXPECT_EQ(exported.Text, Fixture(c.Fixture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ExportFixtureTest,
-    ::testing::Values(TFixtureCase{"line_pygimli", Line6, false, TExportFormat::Pygimli, "line6.pygimli.dat"},
-                      TFixtureCase{"line_resipy", Line6, false, TExportFormat::Resipy, "line6.resipy.dat"},
-                      // K as the statistics give it; pseudo-depths 0.416 and 0.697 times the dipole length of
-                      // 2 m, the median depths of investigation of dipole-dipole n = 1 and 2.
-                      TFixtureCase{"line_csv", Line6, false, TExportFormat::Csv, "line6.csv"},
-                      TFixtureCase{"boreholes_pygimli_depths_negative", Boreholes2x3, true,
-                                   TExportFormat::Pygimli, "boreholes2x3.pygimli.dat"},
-                      TFixtureCase{"grid_pygimli_3d",
-                                   [] {
-                                       auto sequence = MakeGridSurvey(2, 2);
-                                       SetTable(*sequence, {{1, 2, 3, 4}});
-                                       return sequence;
-                                   },
-                                   false, TExportFormat::Pygimli, "grid2x2.pygimli.dat"},
-                      TFixtureCase{"pole_pole_pygimli_writes_0",
-                                   [] {
-                                       auto sequence = MakeGridSurvey(6, 1, 2.0F);
-                                       SetTable(*sequence, {{1, 0, 2, 0}, {1, 0, 3, 0}});
-                                       return sequence;
-                                   },
-                                   false, TExportFormat::Pygimli, "polepole6.pygimli.dat"}),
+    ::testing::Values(
+        TFixtureCase{"line_pygimli", Line6, false, TExportFormat::Pygimli, "line6.pygimli.dat"},
+        TFixtureCase{"line_r2", Line6, false, TExportFormat::R2, "line6.r2.dat"},
+        // K as the statistics give it; pseudo-depths 0.416 and 0.697 times the dipole length of
+        // 2 m, the median depths of investigation of dipole-dipole n = 1 and 2.
+        TFixtureCase{"line_csv", Line6, false, TExportFormat::Csv, "line6.csv"},
+        TFixtureCase{"boreholes_pygimli_depths_negative", Boreholes2x3, true, TExportFormat::Pygimli,
+                     "boreholes2x3.pygimli.dat"},
+        TFixtureCase{"grid_pygimli_3d",
+                     [] {
+                         auto sequence = MakeGridSurvey(2, 2);
+                         SetTable(*sequence, {{1, 2, 3, 4}});
+                         return sequence;
+                     },
+                     false, TExportFormat::Pygimli, "grid2x2.pygimli.dat"},
+        TFixtureCase{"pole_pole_pygimli_writes_0",
+                     [] {
+                         auto sequence = MakeGridSurvey(6, 1, 2.0F);
+                         SetTable(*sequence, {{1, 0, 2, 0}, {1, 0, 3, 0}});
+                         return sequence;
+                     },
+                     false, TExportFormat::Pygimli, "polepole6.pygimli.dat"},
+        TFixtureCase{"line_resipy", Line6, false, TExportFormat::Resipy, "line6.resipy.csv"},
+        TFixtureCase{"line_resipy_electrodes", Line6, false, TExportFormat::ResipyElectrodes,
+                     "line6-electrodes.csv"},
+        // The remote current electrode at -x, the remote potential electrode at +x.
+        TFixtureCase{"pole_pole_resipy_remote_electrodes", PolePole6, false, TExportFormat::Resipy,
+                     "polepole6.resipy.csv", RemoteAtMinusX},
+        TFixtureCase{"pole_pole_resipy_remote_positions", PolePole6, false, TExportFormat::ResipyElectrodes,
+                     "polepole6-electrodes.csv", RemoteAtMinusX},
+        // Each borehole a string, electrodes counted from the top; depths negative.
+        TFixtureCase{"boreholes_r3t", Boreholes2x3, true, TExportFormat::R3t, "boreholes2x3.r3t.dat"},
+        TFixtureCase{"boreholes_r3t_electrodes", Boreholes2x3, true, TExportFormat::R3tElectrodes,
+                     "boreholes2x3-electrodes.csv"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CsvExport, LeavesRemoteCoordinatesAndBoreholePseudoDepthsEmpty) {
@@ -96,31 +119,59 @@ TEST(CsvExport, LeavesRemoteCoordinatesAndBoreholePseudoDepthsEmpty) {
     EXPECT_EQ(row.substr(row.size() - 5), ",1,\r\n");
 }
 
-TEST(ResipyExport, NumbersElectrodesAlongTheLine) {
+TEST(R2Export, NumbersElectrodesAlongTheLine) {
     // One borehole numbered upwards: electrode 4 is the shallowest, so it is electrode 1 along the line.
     auto sequence = std::make_unique<TSequence>();
     for (int number = 1; number <= 4; ++number) {
         PlaceElectrode(*sequence, number, 3.0F, static_cast<float>(5 - number), true);
     }
     SetTable(*sequence, {{1, 2, 3, 4}});
-    EXPECT_EQ(ResipyProtocolText(*sequence, true).Text, "1\n1\t4\t3\t2\t1\n");
+    EXPECT_EQ(R2ProtocolText(*sequence, true).Text, "1\n1\t4\t3\t2\t1\n");
 }
 
-TEST(ResipyExport, RefusesSurveysOffOneLineAndRemoteElectrodes) {
+TEST(R2Export, RefusesSurveysOffOneLineAndRemoteElectrodes) {
     const auto boreholes = Boreholes2x3();
-    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *boreholes, true).Refusal,
-              "the resipy export is for surveys on one line (a surface line or one borehole): the electrodes "
-              "of this survey stand in 2 boreholes; export pygimli instead");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R2, *boreholes, true).Refusal,
+              "the r2 export is for surveys on one line (a surface line or one borehole): the electrodes "
+              "of this survey stand in 2 boreholes; export r3t or resipy instead");
     auto grid = MakeGridSurvey(2, 2);
     SetTable(*grid, {{1, 2, 3, 4}});
-    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *grid, false).Refusal,
-              "the resipy export is for surveys on one line (a surface line or one borehole): the electrodes "
-              "of this survey form a surface grid; export pygimli instead");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R2, *grid, false).Refusal,
+              "the r2 export is for surveys on one line (a surface line or one borehole): the electrodes "
+              "of this survey form a surface grid; export r3t or resipy instead");
     auto polePole = MakeGridSurvey(6, 1);
     SetTable(*polePole, {{1, 2, 3, 4}, {1, 0, 2, 0}});
-    EXPECT_EQ(ExportSequenceText(TExportFormat::Resipy, *polePole, false).Refusal,
-              "the resipy protocol has no remote electrode, and quadripole 2 uses one (a pole array); export "
-              "pygimli instead");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R2, *polePole, false).Refusal,
+              "the r2 protocol has no remote electrode, and quadripole 2 uses one (a pole array); export "
+              "resipy or r3t with --remote X Y Z instead");
+}
+
+TEST(SequenceExport, PoleArraysNeedARemotePositionInResipyAndR3t) {
+    const auto polePole = PolePole6();
+    EXPECT_EQ(
+        ExportSequenceText(TExportFormat::Resipy, *polePole, false).Refusal,
+        "quadripole 1 uses a remote electrode (a pole array), which the resipy export writes as an extra "
+        "electrode: give its position with --remote X Y Z");
+    const std::string protocol =
+        ExportSequenceText(TExportFormat::R3t, *polePole, false, RemoteAtMinusX).Text;
+    EXPECT_EQ(protocol, "2\n1\t1\t1\t2\t1\t1\t2\t2\t2\n2\t1\t1\t2\t1\t1\t3\t2\t2\n");
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R3tElectrodes, *polePole, false, RemoteAtMinusX)
+                  .Text.substr(25 + 6 * 16),
+              "-99999,0,0,2,1,True\n99999,0,0,2,2,True\n");
+}
+
+TEST(SequenceExport, RowsOfAGridAreR3tStrings) {
+    auto grid = MakeGridSurvey(3, 2, 2.0F, 5.0F);
+    SetTable(*grid, {{1, 6, 2, 5}});
+    EXPECT_EQ(ExportSequenceText(TExportFormat::R3t, *grid, false).Text, "1\n1\t1\t1\t2\t3\t1\t2\t2\t2\n");
+}
+
+TEST(SequenceExport, CompanionFilesStandBesideTheExport) {
+    EXPECT_EQ(CompanionFileName("survey/line1.csv"), "survey/line1-electrodes.csv");
+    EXPECT_EQ(CompanionFileName("protocol"), "protocol-electrodes.csv");
+    EXPECT_EQ(CompanionFormat(TExportFormat::Resipy), TExportFormat::ResipyElectrodes);
+    EXPECT_EQ(CompanionFormat(TExportFormat::R3t), TExportFormat::R3tElectrodes);
+    EXPECT_EQ(CompanionFormat(TExportFormat::R2), std::nullopt);
 }
 
 TEST(SequenceExport, RefusesAnEmptyTableOrAnUndefinedElectrode) {
@@ -135,9 +186,9 @@ TEST(SequenceExport, RefusesAnEmptyTableOrAnUndefinedElectrode) {
 TEST(SequenceExport, WritesTheFileOrSaysWhyNot) {
     const TTempFolder folder;
     const auto sequence = Line6();
-    EXPECT_EQ(WriteSequenceExport(TExportFormat::Resipy, *sequence, false, folder.File("p.dat")), "");
-    EXPECT_EQ(ReadBytes(folder.File("p.dat")), Fixture("line6.resipy.dat"));
-    EXPECT_NE(WriteSequenceExport(TExportFormat::Resipy, *sequence, false, folder.File("no/such/p.dat")), "");
+    EXPECT_EQ(WriteSequenceExport(TExportFormat::R2, *sequence, false, folder.File("p.dat")), "");
+    EXPECT_EQ(ReadBytes(folder.File("p.dat")), Fixture("line6.r2.dat"));
+    EXPECT_NE(WriteSequenceExport(TExportFormat::R2, *sequence, false, folder.File("no/such/p.dat")), "");
     EXPECT_EQ(ParseExportFormat("pygimli"), TExportFormat::Pygimli);
     EXPECT_EQ(ParseExportFormat("PyGIMLi"), std::nullopt);
 }

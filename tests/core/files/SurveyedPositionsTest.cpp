@@ -3,6 +3,8 @@
 #include "generate/GridFit.h"
 #include "model/GridInference.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,6 +74,49 @@ TEST(SurveyedPositions, ReportsEveryBadLine) {
     EXPECT_EQ(ReadSurveyedPositionsText("a,b\n1,2\n").Problems,
               std::vector<std::string>{"line 1: the first line holds number, x, y, z or x, y, z, or a header "
                                        "naming x, y and z"});
+}
+
+// Three electrodes as GNSS and total-station software write them.
+class SurveyorTableTest : public ::testing::TestWithParam<TTableCase> {};
+
+TEST_P(SurveyorTableTest, ReadsThePositions) {
+    const TSurveyedRead read = ReadSurveyedPositionsText(GetParam().Text);
+    ASSERT_EQ(read.Problems, std::vector<std::string>{});
+    ASSERT_EQ(read.Positions.size(), 3U);
+    EXPECT_EQ(read.Positions[2].Number, 3);
+    EXPECT_DOUBLE_EQ(read.Positions[2].X, 517.3);
+    EXPECT_DOUBLE_EQ(read.Positions[2].Y, 1023.5);
+    EXPECT_DOUBLE_EQ(read.Positions[2].Z, 312.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SurveyorTableTest,
+    ::testing::Values(
+        TTableCase{"title_e_n_h_semicolons_decimal_commas_trailing_separators",
+                   ReadBytes(std::string(VARANEL_FILE_FIXTURES) + "/gnss-semicolons.csv")},
+        TTableCase{
+            "easting_northing_elevation_any_case",
+            "EASTING,Northing,elevation\n512.3,1023.5,312.4\n514.8,1023.5,312.65\n517.3,1023.5,312.9\n"},
+        TTableCase{"e_n_h_tabs_decimal_commas", "E\tN\tH\n512,3\t1023,5\t312,4\n514,8\t1023,5\t312,65\n"
+                                                "517,3\t1023,5\t312,9\n"},
+        TTableCase{"upper_case_xyz_with_bom_and_title",
+                   "\xEF\xBB\xBF"
+                   "Total station job 12\r\nX Y Z\r\n512.3 1023.5 312.4\r\n514.8 1023.5 312.65\r\n"
+                   "517.3 1023.5 312.9\r\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SurveyedPositions, EachRefusalNamesItsCause) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"E;N\n1;2\n", "line 1: the header names no column for z (z, elevation, height or h)"},
+        {"Easting;Height\n1;2\n", "line 1: the header names no column for y (y, north, northing or n)"},
+        {"1,2\n", "line 1: a line of numbers holds number, x, y, z or x, y, z, not 2 numbers"},
+        {"Job 12\nnotes\n",
+         "line 1: the first line holds number, x, y, z or x, y, z, or a header naming x, y and z"},
+        {"\xFF\xFEx\0", "UTF-16 text is not supported: save it as UTF-8 or ASCII"},
+        {"# x y z\n", "no electrode position in the file"}};
+    for (const auto& [text, problem] : cases) {
+        EXPECT_EQ(ReadSurveyedPositionsText(text).Problems, std::vector<std::string>{problem}) << text;
+    }
 }
 
 TEST(SurveyedPositions, UtmCoordinatesNeedAnOriginToFitInFloats) {

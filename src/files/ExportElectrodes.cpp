@@ -1,0 +1,76 @@
+#include "files/ExportElectrodes.h"
+
+#include "files/UnifiedData.h"
+
+namespace {
+
+// The first quadripole (from 1) that uses a remote electrode in one of the roles, or 0.
+int32_t FirstUsingRemote(const TSequence& sequence, bool current) {
+    for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
+        const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
+        if (current ? (q.A == 0 || q.B == 0) : (q.M == 0 || q.N == 0)) {
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int32_t TElectrodeList::At(int32_t number, size_t role) const {
+    if (number == 0) {
+        return role < 2 ? RemoteCurrent : RemotePotential;
+    }
+    return Positions[static_cast<size_t>(number)];
+}
+
+std::string TElectrodeList::RemoteHeader() const {
+    return RemoteCurrent == 0 && RemotePotential == 0 ? "" : ",remote";
+}
+
+std::string TElectrodeList::RemoteField(size_t index) const {
+    if (RemoteHeader().empty()) {
+        return {};
+    }
+    return Electrodes[index].Number == 0 ? ",True" : ",False";
+}
+
+TElectrodeList ListElectrodes(const TSequence& sequence, const std::vector<TElectrode>& ordered,
+                              bool borehole, const TExportOptions& options) {
+    TElectrodeList list;
+    for (const TElectrode& e : ordered) {
+        const double z = borehole ? UnifiedVertical(e.Z) : static_cast<double>(e.Z);
+        list.Electrodes.push_back({e.Number, e.X, e.Y, z});
+        list.Positions[static_cast<size_t>(e.Number)] = static_cast<int32_t>(list.Electrodes.size());
+    }
+    if (!options.Remote) {
+        return list;
+    }
+    const TRemotePosition& remote = *options.Remote;
+    if (FirstUsingRemote(sequence, true) != 0) {
+        list.Electrodes.push_back({0, remote.X, remote.Y, remote.Z});
+        list.RemoteCurrent = static_cast<int32_t>(list.Electrodes.size());
+    }
+    if (FirstUsingRemote(sequence, false) != 0) {
+        list.Electrodes.push_back({0, remote.X == 0.0 ? 0.0 : -remote.X, remote.Y, remote.Z});
+        list.RemotePotential = static_cast<int32_t>(list.Electrodes.size());
+    }
+    return list;
+}
+
+std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,
+                                  const TExportOptions& options) {
+    if (options.Remote) {
+        return {};
+    }
+    const int32_t current = FirstUsingRemote(sequence, true);
+    const int32_t potential = FirstUsingRemote(sequence, false);
+    const int32_t first =
+        current == 0 ? potential : (potential == 0 ? current : std::min(current, potential));
+    if (first == 0) {
+        return {};
+    }
+    return "quadripole " + std::to_string(first) + " uses a remote electrode (a pole array), which the " +
+           std::string(format) +
+           " export writes as an extra electrode: give its position with --remote X Y Z";
+}

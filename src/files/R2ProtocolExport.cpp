@@ -1,0 +1,53 @@
+#include "files/SequenceExport.h"
+#include "files/SurveyShape.h"
+
+// Writes R2's protocol file for forward modelling (as ResIPy writes it): the number of measurements, then one
+// line per measurement with its index and A, B, M and N as electrode numbers along the line (1 for the first
+// electrode from the line's start, in increasing X, Y or depth), tab-separated, lines ending in LF.
+// The file holds no position and no remote electrode, so it serves surveys on one line only.
+namespace {
+
+std::string ShapeRefusal(const TSequence& sequence, TSurveyShape shape) {
+    const std::string why = "the r2 export is for surveys on one line (a surface line or one borehole): ";
+    if (shape == TSurveyShape::SurfaceGrid) {
+        return why + "the electrodes of this survey form a surface grid; export r3t or resipy instead";
+    }
+    if (shape == TSurveyShape::Boreholes) {
+        return why + "the electrodes of this survey stand in " + std::to_string(CountDistinctX(sequence)) +
+               " boreholes; export r3t or resipy instead";
+    }
+    return {};
+}
+
+std::string RemoteRefusal(const TSequence& sequence) {
+    for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
+        const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
+        if (q.A == 0 || q.B == 0 || q.M == 0 || q.N == 0) {
+            return "the r2 protocol has no remote electrode, and quadripole " + std::to_string(k + 1) +
+                   " uses one (a pole array); export resipy or r3t with --remote X Y Z instead";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TExportText R2ProtocolText(const TSequence& sequence, bool borehole) {
+    const TSurveyShape shape = ShapeOfSurvey(sequence, borehole);
+    for (const std::string& refusal : {ShapeRefusal(sequence, shape), RemoteRefusal(sequence)}) {
+        if (!refusal.empty()) {
+            return {{}, refusal};
+        }
+    }
+    const auto positions = PositionsInList(ElectrodesAlongLine(sequence, shape));
+    std::string text = std::to_string(sequence.QuadCount) + "\n";
+    for (int32_t k = 0; k < sequence.QuadCount && k < MaxQuadripoles; ++k) {
+        const TQuadripole& q = sequence.Quadripoles[static_cast<size_t>(k)];
+        text += std::to_string(k + 1);
+        for (const int32_t number : {q.A, q.B, q.M, q.N}) {
+            text += '\t' + std::to_string(positions[static_cast<size_t>(number)]);
+        }
+        text += '\n';
+    }
+    return {text, {}};
+}
