@@ -5,6 +5,7 @@
 #include "files/SurveyedPositions.h"
 #include "generate/GridFit.h"
 #include "model/GridInference.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/FileNames.h"
 #include "ui/GuardedHandler.h"
 #include "ui/platform/FileDialog.h"
@@ -167,8 +168,7 @@ void TMainFrm::Importelectrodes1Click() {
     }
     Document->ResetGrid();
     StoreSurveyedPositions(*Document, read.Positions, origin);
-    GridBuilt = false;
-    NbNodesLblx->setText(QString::number(Document->NbNodes));
+    ElectrodeGrid->DocumentReplaced();
     if (const std::vector<std::string> missed = OffGridLines(*Document, BoreholeRb->isChecked());
         !missed.empty()) {
         TMessageBox::Show(

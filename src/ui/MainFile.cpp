@@ -1,8 +1,8 @@
 #include "ui/Main.h"
 
 #include "files/SequenceFile.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/FileNames.h"
-#include "ui/GridHistory.h"
 #include "ui/GuardedHandler.h"
 #include "ui/Saveas.h"
 #include "ui/WaitCursor.h"
@@ -63,8 +63,7 @@ void TMainFrm::OpenFile(const QString& fileName) {
     LastDirectory = FolderOf(fileName);
     Document->ResetGrid();
     const TReadResult read = ReadElectrodes(*Document, fileName);
-    GridBuilt = false;
-    GridHistory->Forget();
+    ElectrodeGrid->DocumentReplaced();
     UnsavedWork = false;
     if (read.CoordinateFileError) {
         SetDocumentFile(QString());
@@ -78,7 +77,6 @@ void TMainFrm::OpenFile(const QString& fileName) {
         RememberFile(fileName);
         Say(QStringLiteral("Opened %1: %2 electrodes").arg(QFileInfo(fileName).fileName()).arg(read.Count));
     }
-    NbNodesLblx->setText(QString::number(read.Count));
 }
 
 void TMainFrm::Saveas1Click() {
@@ -91,7 +89,7 @@ bool TMainFrm::SaveAs() {
     if (!GridToElectrodes()) {
         return false;
     }
-    GridHistory->Flush();
+    ElectrodeGrid->Flush();
     QString fileName =
         TFileDialog::GetSaveFileName(this, {"Save as", LastDirectory, "Text file (*.txt)", "txt"});
     if (fileName.isEmpty()) {

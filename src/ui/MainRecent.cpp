@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "ui/GuardedHandler.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/UserSettings.h"
 
@@ -31,7 +32,7 @@ void TMainFrm::FillRecentMenu() {
         entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         entry->setStatusTip(fileName);
         entry->setToolTip(fileName);
-        connect(entry, &QAction::triggered, this, [this, fileName] { OpenRecentFile(fileName); });
+        ConnectGuarded(entry, &QAction::triggered, this, [this, fileName] { OpenRecentFile(fileName); });
     }
     OpenRecent1->setEnabled(!files.isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "ui/Main.h"
 
-#include "ui/GridHistory.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QFileInfo>
@@ -13,7 +13,11 @@ const QString UnsavedWorkQuestion =
 } // namespace
 
 // The title marks unsaved work only beside a file name: without a file it stays "Varanel".
+// Work saved (or thrown away) is where the grid's undo history is clean.
 void TMainFrm::SetUnsavedWork(bool unsaved) {
+    if (!unsaved) {
+        ElectrodeGrid->SetClean();
+    }
     UnsavedWork = unsaved;
     setWindowModified(unsaved && !DocumentFile.isEmpty());
 }
@@ -29,7 +33,7 @@ void TMainFrm::SetDocumentFile(const QString& fileName) {
 
 // Edits of the grid heard in this turn of the event loop count as unsaved work too.
 bool TMainFrm::MayDiscardWork() {
-    GridHistory->Flush();
+    ElectrodeGrid->Flush();
     if (!UnsavedWork) {
         return true;
     }

@@ -2,9 +2,8 @@
 
 #include "model/GridCheck.h"
 #include "model/GridInference.h"
-#include "ui/ElectrodeGridEditor.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/ElectrodeGridView.h"
-#include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/platform/MessageBox.h"
 
@@ -19,8 +18,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int LastClearedSlot = 2000;
 
 // The entry of a spacing list that stands for the factor: factor - 1 truncated, "Not used" for a
 // factor of 1 or less, no entry (-1) beyond the last one.
@@ -141,11 +138,8 @@ void TMainFrm::Next2BtnClick() {
         return;
     }
     SetChildrenEnabled(ElectrodeLocationGb, false, false);
-    BuildStringGrid();
-    GridEditor->EditCheckBusy = 0;
+    ElectrodeGrid->Build(BoreholeEnabled());
     StringGrid->show();
-    GridEditor->LastEditCol = 0;
-    GridEditor->LastEditRow = 0;
     SetChildrenEnabled(CoordinatePanel, true, true);
 }
 
@@ -166,12 +160,7 @@ void TMainFrm::ClearBtnClick() {
     if (!MayDiscardWork()) {
         return;
     }
-    GridHistory->RecordRebuild("Clear", [this] {
-        for (int32_t e = 0; e <= LastClearedSlot; ++e) {
-            Document->Electrodes[static_cast<size_t>(e)] = TElectrode{};
-        }
-        Next2BtnClick();
-    });
+    ElectrodeGrid->Clear([this] { Next2BtnClick(); });
 }
 
 void TMainFrm::New3BtnClick() {
