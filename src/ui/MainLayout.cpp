@@ -221,6 +221,8 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
         zCaption->hide();
     }
     SetLeastWidth(ElectrodeLocationGb, ElectrodeLocationWidth);
+    // As wide as its controls need, however wide the window.
+    ElectrodeLocationGb->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return ElectrodeLocationGb;
 }
 
