@@ -48,9 +48,15 @@ void TAboutBoxFrm::BuildControls() {
     Image1->setFixedSize(IconSize, IconSize);
     Image1->setScaledContents(true);
 
+    // A lowered outer bevel round a raised inner one.
     auto* panel1 = MakeNamed<QFrame>("Panel1");
     panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* panelLayout = new QGridLayout(panel1);
+    auto* innerBevel = MakeNamed<QFrame>("Panel1Bevel");
+    innerBevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* bevelLayout = new QVBoxLayout(panel1);
+    bevelLayout->setContentsMargins(0, 0, 0, 0);
+    bevelLayout->addWidget(innerBevel);
+    auto* panelLayout = new QGridLayout(innerBevel);
     panelLayout->addWidget(ProgramIcon, 0, 0, 3, 1, Qt::AlignTop);
     panelLayout->addWidget(ProductName, 0, 1, Qt::AlignBottom);
     panelLayout->addWidget(Image1, 0, 2, Qt::AlignTop | Qt::AlignRight);

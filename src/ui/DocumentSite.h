@@ -22,11 +22,13 @@ class TDocumentSite {
     virtual bool AtArrayStep() const = 0;
     // The electrode table was replaced: the grid is built from it again, its undo history forgotten
     // and the count shown.
-    virtual void ShowReplacedElectrodes(int32_t count) = 0;
+    virtual void ShowReplacedElectrodes() = 0;
     // Commits the electrode grid into the table; false when a number is refused.
     virtual bool CommitGrid() = 0;
     // Closes the grid's undo step of the edits heard so far, so that they count as unsaved work.
     virtual void CloseGridEditStep() = 0;
+    // The grid's undo history now matches the saved document: stepping back to here is no unsaved work.
+    virtual void MarkGridSaved() = 0;
     // Stores what is typed into the planning boxes but not yet taken (the focus still in the box, or
     // gone to a menu).
     virtual void StorePlanningEdits() = 0;

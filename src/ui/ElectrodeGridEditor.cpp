@@ -2,6 +2,7 @@
 
 #include "ui/ElectrodeGridModel.h"
 #include "ui/GridEditorSite.h"
+#include "ui/GridNumbers.h"
 #include "ui/Incgrid.h"
 #include "ui/LocaleNumbers.h"
 
@@ -10,10 +11,8 @@
 
 namespace {
 
-constexpr int32_t LastRegistered = 2000;
-
 bool Registrable(int64_t number) {
-    return number >= 1 && number <= LastRegistered;
+    return number >= 1 && number <= LastGridElectrode;
 }
 
 // The neighbour just outside the range on the start cell's side: along the row when the range
@@ -79,25 +78,12 @@ bool TElectrodeGridEditor::Release(int32_t number) {
 }
 
 int32_t TElectrodeGridEditor::FirstFree(int32_t from) const {
-    for (int32_t number = std::max(from, 1); number <= LastRegistered; ++number) {
+    for (int32_t number = std::max(from, 1); number <= LastGridElectrode; ++number) {
         if (!InUse(number)) {
             return number;
         }
     }
     return from;
-}
-
-int32_t TElectrodeGridEditor::ValidNumber(int32_t col, int32_t row) const {
-    const int32_t number = Grid.CellNumber(col, row);
-    return Registrable(number) ? number : 0;
-}
-
-int32_t TElectrodeGridEditor::CountNumbersInUse() const {
-    int32_t count = 0;
-    for (int32_t number = 1; number <= LastRegistered; ++number) {
-        count += InUse(number) ? 1 : 0;
-    }
-    return count;
 }
 
 void TElectrodeGridEditor::GetEditText(int32_t col, int32_t row, QString& text) {
@@ -110,7 +96,7 @@ void TElectrodeGridEditor::Check(int32_t col, int32_t row, QString& text) {
     if (EditCheckBusy == 1) {
         return;
     }
-    const int32_t lastNumber = ValidNumber(LastEditCol, LastEditRow);
+    const int32_t lastNumber = Grid.CellNumber(LastEditCol, LastEditRow);
     if (col != LastEditCol || row != LastEditRow) {
         if (lastNumber != 0 && InUse(lastNumber) && Grid.CellNumber(col, row) != lastNumber) {
             // The operator goes back to the corrected cell, which stays the one being edited.
@@ -118,11 +104,11 @@ void TElectrodeGridEditor::Check(int32_t col, int32_t row, QString& text) {
             return;
         }
         LeaveLastEdited(lastNumber);
-        Release(ValidNumber(col, row));
+        Release(Grid.CellNumber(col, row));
     }
     EditCheckBusy = 0;
     if (text.isEmpty()) {
-        const int32_t proposal = ValidNumber(LastEditCol, LastEditRow) + 1;
+        const int32_t proposal = Grid.CellNumber(LastEditCol, LastEditRow) + 1;
         text = QString::number(FirstFree(proposal));
     }
     LastEditCol = col;
@@ -136,6 +122,7 @@ void TElectrodeGridEditor::ReportDuplicate(int32_t number, QString& text) {
     Site.MakeCurrent(LastEditCol, LastEditRow);
     Site.ShowMessage("Node < " + QString::number(number) + " > already defined !!!");
     const QString corrected = QString::number(FirstFree(number));
+    Site.CorrectionFollows();
     Grid.SetCell(LastEditCol, LastEditRow, corrected);
     text = corrected;
     EditCheckBusy = 0;
@@ -158,10 +145,10 @@ bool TElectrodeGridEditor::CheckLastEdited() {
 }
 
 bool TElectrodeGridEditor::CheckEachNumberOnce() {
-    std::vector<QPoint> cellOf(LastRegistered + 1);
+    std::vector<QPoint> cellOf(LastGridElectrode + 1);
     for (int32_t col = 1; col < Grid.ColCount(); ++col) {
         for (int32_t row = 1; row < Grid.RowCount(); ++row) {
-            const int32_t number = ValidNumber(col, row);
+            const int32_t number = Grid.CellNumber(col, row);
             if (number == 0) {
                 continue;
             }
@@ -185,9 +172,8 @@ QString TElectrodeGridEditor::CellName(QPoint cell) const {
 void TElectrodeGridEditor::DeleteRange(const QRect& range) {
     for (int32_t col = range.left(); col <= range.right(); ++col) {
         for (int32_t row = range.top(); row <= range.bottom(); ++row) {
-            Release(ValidNumber(col, row));
+            Release(Grid.CellNumber(col, row));
             Grid.SetCell(col, row, QString());
-            --NodeCounter;
         }
     }
 }
@@ -204,7 +190,7 @@ void TElectrodeGridEditor::FillRange(const QRect& range, QPoint start, TIncremen
     // Every number of the line must be a valid one; both ends are checked before any cell changes.
     const int64_t first = seed + step;
     const int64_t last = seed + int64_t{count} * step;
-    const bool beyondTable = last > LastRegistered || (count > 0 && first > LastRegistered);
+    const bool beyondTable = last > LastGridElectrode || (count > 0 && first > LastGridElectrode);
     const bool belowOne = count > 0 && std::min(first, last) < 1;
     if (beyondTable || belowOne) {
         ReportFillRefused();
@@ -218,10 +204,8 @@ void TElectrodeGridEditor::FillRange(const QRect& range, QPoint start, TIncremen
             ReportFillRefused();
             return;
         }
-        // A number the cell held is overwritten and free again; only a cell that held none adds a node.
-        if (!Release(ValidNumber(cell.x(), cell.y()))) {
-            ++NodeCounter;
-        }
+        // A number the cell held is overwritten and free again.
+        Release(Grid.CellNumber(cell.x(), cell.y()));
         Grid.SetCell(cell.x(), cell.y(), QString::number(number));
         MarkInUse(number);
     }

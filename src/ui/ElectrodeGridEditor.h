@@ -23,12 +23,11 @@ class TElectrodeGridEditor {
   public:
     TElectrodeGridEditor(TElectrodeGridModel& grid, TCable& cable, TGridEditorSite& site);
 
-    // The cell whose editor was opened last (0, 0 before any), 1 while a duplicate number is being
-    // reported, and the running count of numbers in use shown while editing.
+    // The cell whose editor was opened last (0, 0 before any) and 1 while a duplicate number is
+    // being reported.
     int32_t LastEditCol = 0;
     int32_t LastEditRow = 0;
     int32_t EditCheckBusy = 0;
-    int32_t NodeCounter = 0;
 
     // The cell editor opens on (col, row) with `text`, the cell's text. While the selection is
     // that one cell, checks the cell edited before: a number another cell already holds is
@@ -43,10 +42,7 @@ class TElectrodeGridEditor {
     bool CheckLastEdited();
     // Whether no valid number stands in two cells; the first one found is reported with both cells.
     bool CheckEachNumberOnce();
-    // How many of the numbers 1 to 2000 are in use.
-    int32_t CountNumbersInUse() const;
-
-    // Releases the numbers of the range's cells and empties them; NodeCounter drops by one a cell.
+    // Releases the numbers of the range's cells and empties them.
     void DeleteRange(const QRect& range);
     // Numbers a line of the range with a constant step, away from the start cell (a corner of the
     // range): along the start cell's row or column. The seed is the start cell's number, or when it
@@ -69,8 +65,6 @@ class TElectrodeGridEditor {
     bool Release(int32_t number);
     // The first number from `from` to 2000 that is not in use; `from` itself when none is.
     int32_t FirstFree(int32_t from) const;
-    // The cell's number when it is a valid one (1 to 2000), else 0.
-    int32_t ValidNumber(int32_t col, int32_t row) const;
     void ReportDuplicate(int32_t number, QString& text);
     void LeaveLastEdited(int32_t number);
     void ReportFillRefused();

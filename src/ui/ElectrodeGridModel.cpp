@@ -1,5 +1,6 @@
 #include "ui/ElectrodeGridModel.h"
 
+#include "ui/GridNumbers.h"
 #include "ui/LocaleNumbers.h"
 
 #include <algorithm>
@@ -117,14 +118,15 @@ void TElectrodeGridModel::SetCell(int32_t col, int32_t row, const QString& text)
 }
 
 int32_t TElectrodeGridModel::CellNumber(int32_t col, int32_t row) const {
-    if (!Inside(col, row)) {
+    if (!Inside(col, row) || col == 0 || row == 0) {
         return 0;
     }
     const TSource source = SourceOf(col, row);
-    if (col > 0 && row > 0 && (Edited.empty() || !Edited.contains(CellKey(source.Col, source.Row)))) {
-        return BuiltNumber(source);
+    if (Edited.empty() || !Edited.contains(CellKey(source.Col, source.Row))) {
+        const int32_t built = BuiltNumber(source);
+        return built >= 1 && built <= LastGridElectrode ? built : 0;
     }
-    return ReadInteger(SourceCell(source)).value_or(0);
+    return GridElectrodeNumber(SourceCell(source));
 }
 
 void TElectrodeGridModel::MoveRow(int32_t from, int32_t to) {

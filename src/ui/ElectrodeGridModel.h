@@ -45,7 +45,8 @@ class TElectrodeGridModel : public QAbstractTableModel {
     QString Cell(int32_t col, int32_t row) const;
     // Writes a cell; a cell outside the grid is left alone.
     void SetCell(int32_t col, int32_t row, const QString& text);
-    // The number a cell holds: its text read as a decimal integer, 0 when it is not one.
+    // The electrode number a data cell holds: its text read as a decimal integer from 1 to 2000
+    // (GridElectrodeNumber); 0 for any other text and for the header cells.
     int32_t CellNumber(int32_t col, int32_t row) const;
     // Moves the cells of row `from`, its header cell with them, to row `to`; the rows between
     // shift by one towards `from`. Header row 0 and rows outside the grid do not move.

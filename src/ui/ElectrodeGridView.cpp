@@ -2,11 +2,11 @@
 
 #include "ui/ElectrodeCellDelegate.h"
 #include "ui/ElectrodeGridModel.h"
-#include "ui/platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -89,6 +89,14 @@ QRect TElectrodeGridView::SelectionBounds() const {
     return bounds.isEmpty() ? QRect(CurrentCell(), QSize(1, 1)) : bounds;
 }
 
+QPoint TElectrodeGridView::SelectionStart() const {
+    const QRect bounds = SelectionBounds();
+    const QPoint anchor = Anchor.isValid() ? QPoint(Anchor.column() + 1, Anchor.row() + 1) : QPoint();
+    const bool corner = (anchor.x() == bounds.left() || anchor.x() == bounds.right()) &&
+                        (anchor.y() == bounds.top() || anchor.y() == bounds.bottom());
+    return corner ? anchor : CurrentCell();
+}
+
 bool TElectrodeGridView::SingleCellSelected() const {
     return SelectionBounds().size() == QSize(1, 1);
 }
@@ -99,14 +107,11 @@ void TElectrodeGridView::MakeCurrent(int32_t col, int32_t row) {
         return;
     }
     setCurrentIndex(cell);
+    Anchor = cell;
     // An editor about to open elsewhere opens here instead once its opening is abandoned.
     if (Editing() && !OpeningEditor) {
         edit(cell, AllEditTriggers, nullptr);
     }
-}
-
-void TElectrodeGridView::ShowMessage(const QString& text) {
-    TMessageBox::Show(this, text);
 }
 
 // The receiver of GetEditText may move the current cell away from the cell about to be edited:
@@ -137,11 +142,23 @@ bool TElectrodeGridView::edit(const QModelIndex& index, EditTrigger trigger, QEv
     return QTableView::edit(currentIndex(), AllEditTriggers, nullptr);
 }
 
+// A move without Shift begins a new selection where it lands.
+void TElectrodeGridView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(event);
+    if (!event->modifiers().testFlag(Qt::ShiftModifier) && currentIndex() != before) {
+        Anchor = currentIndex();
+    }
+}
+
 void TElectrodeGridView::mousePressEvent(QMouseEvent* event) {
     emit MouseDown();
     QTableView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
         PressedIndex = indexAt(event->position().toPoint());
+        if (!event->modifiers().testFlag(Qt::ShiftModifier)) {
+            Anchor = PressedIndex;
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/GridEditorSite.h"
-
 #include <QPoint>
 #include <QRect>
 #include <QTableView>
+
+#include <cstdint>
 
 class QAbstractButton;
 class QHeaderView;
@@ -18,7 +18,7 @@ class TElectrodeGridModel;
 // presses, moves, clicks and releases, key releases, each cell editor about to open (whose text the
 // receiver may replace), and rows or columns moved. The item model's rows and columns keep their
 // order: a moved row or column has its cells moved in the model.
-class TElectrodeGridView : public QTableView, public TGridEditorSite {
+class TElectrodeGridView : public QTableView {
     Q_OBJECT
   public:
     TElectrodeGridView(TElectrodeGridModel* model, QWidget* parent = nullptr);
@@ -36,10 +36,15 @@ class TElectrodeGridView : public QTableView, public TGridEditorSite {
     QPoint CurrentCell() const;
     // The smallest range holding the selection; the current cell when nothing is selected.
     QRect SelectionBounds() const;
+    // The corner of the selection where it began (the cell pressed, or the current cell before
+    // Shift and the arrow keys extended it); the current cell when that is not a corner of it.
+    QPoint SelectionStart() const;
 
-    bool SingleCellSelected() const override;
-    void MakeCurrent(int32_t col, int32_t row) override;
-    void ShowMessage(const QString& text) override;
+    // Whether the selection is one cell.
+    bool SingleCellSelected() const;
+    // Makes the data cell the only selected and the current one, with the cell editor open on it
+    // while editing is on.
+    void MakeCurrent(int32_t col, int32_t row);
 
   signals:
     void MouseDown();
@@ -57,6 +62,7 @@ class TElectrodeGridView : public QTableView, public TGridEditorSite {
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -73,8 +79,9 @@ class TElectrodeGridView : public QTableView, public TGridEditorSite {
     QAbstractButton* Corner;
     // The edit triggers of the editing option.
     EditTriggers EditingTriggers;
-    // Where the last left-button press began a selection.
+    // Where the last left-button press began a selection, and where the selection began.
     QPersistentModelIndex PressedIndex;
+    QPersistentModelIndex Anchor;
     // While the receiver of GetEditText runs, and when it moved the current cell.
     bool OpeningEditor = false;
     bool ReopenOnCurrent = false;

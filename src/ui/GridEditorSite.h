@@ -17,4 +17,7 @@ class TGridEditorSite {
     virtual void MakeCurrent(int32_t col, int32_t row) = 0;
     // Shows a plain message with an OK button.
     virtual void ShowMessage(const QString& text) = 0;
+    // The next cell written corrects the number typed into the cell edited last: the two are one
+    // change for the operator.
+    virtual void CorrectionFollows() = 0;
 };

@@ -12,11 +12,22 @@
 
 namespace {
 
-// The changes of one step, already made when the step is recorded.
+// The changes of one step, already made when the step is recorded. An amendment joins the step
+// before it.
 class TGridEditCommand : public QUndoCommand {
   public:
-    TGridEditCommand(TGridHistory& history, std::vector<TGridHistory::TChange> changes)
-        : QUndoCommand("grid edit"), History(history), Changes(std::move(changes)) {}
+    TGridEditCommand(TGridHistory& history, std::vector<TGridHistory::TChange> changes, bool amends)
+        : QUndoCommand("grid edit"), History(history), Changes(std::move(changes)), Amends(amends) {}
+
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* later = static_cast<const TGridEditCommand*>(other);
+        if (!later->Amends) {
+            return false;
+        }
+        Changes.insert(Changes.end(), later->Changes.begin(), later->Changes.end());
+        return true;
+    }
 
     void undo() override { History.Apply(Changes, true); }
     void redo() override {
@@ -29,6 +40,7 @@ class TGridEditCommand : public QUndoCommand {
   private:
     TGridHistory& History;
     std::vector<TGridHistory::TChange> Changes;
+    bool Amends;
     bool Done = false;
 };
 
@@ -91,8 +103,13 @@ void TGridHistory::Flush() {
     if (Pending.empty()) {
         return;
     }
-    UndoStack->push(new TGridEditCommand(*this, std::exchange(Pending, {})));
+    UndoStack->push(new TGridEditCommand(*this, std::exchange(Pending, {}), std::exchange(Amending, false)));
     emit Recorded();
+}
+
+void TGridHistory::AmendLastStep() {
+    Flush();
+    Amending = UndoStack->index() > 0;
 }
 
 void TGridHistory::RecordRebuild(const QString& text, const std::function<void()>& rebuild) {
@@ -187,8 +204,7 @@ void TGridHistory::Restore(const TState& state) {
 void TGridHistory::RegisterNumbersOnGrid() {
     for (int col = 1; col < Grid.ColCount(); ++col) {
         for (int row = 1; row < Grid.RowCount(); ++row) {
-            if (const int32_t number = Grid.CellNumber(col, row);
-                number >= 1 && number <= LastGridElectrode) {
+            if (const int32_t number = Grid.CellNumber(col, row); number != 0) {
                 Cable.Electrodes[static_cast<size_t>(number)].Number = number;
             }
         }

@@ -41,6 +41,9 @@ class TGridHistory : public QObject {
     void RecordRebuild(const QString& text, const std::function<void()>& rebuild);
     // Closes the step the changes heard so far make.
     void Flush();
+    // The changes heard next belong to the last step (a number the program corrects joins the
+    // entry it corrects).
+    void AmendLastStep();
     // Takes back (does again) the last step; then every number the cells hold is registered.
     void Undo();
     void Redo();
@@ -81,6 +84,7 @@ class TGridHistory : public QObject {
     QUndoStack* UndoStack;
     std::vector<TChange> Pending;
     bool FlushScheduled = false;
+    bool Amending = false;
     bool Replay = false;
     bool Rebuilding = false;
 };

@@ -21,3 +21,17 @@ QMetaObject::Connection ConnectHandler(const TSender* sender, TSignal signal, TR
         }
     });
 }
+
+// The same for a handler that takes no arguments and holds what it needs (an Open Recent entry
+// holds its file name).
+template <typename TSender, typename TSignal, typename THandler>
+QMetaObject::Connection ConnectGuarded(const TSender* sender, TSignal signal, QObject* receiver,
+                                       THandler handler) {
+    return QObject::connect(sender, signal, receiver, [handler] {
+        try {
+            handler();
+        } catch (...) {
+            TApplication::ShowCurrentException();
+        }
+    });
+}

@@ -1,7 +1,7 @@
 #include "ui/Main.h"
 
 #include "ui/About.h"
-#include "ui/ElectrodeGridEditor.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/ElectrodeGridModel.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/GuardedHandler.h"
@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -65,8 +66,10 @@ TMainFrm::TMainFrm()
     ConnectFileHandlers();
     BuildKeyboard();
     ConnectExchangeHandlers();
-    resize(WindowWidth, WindowHeight);
-    move(screen()->availableGeometry().center() - rect().center());
+    // No larger than the screen (a 1366 x 768 laptop keeps the window whole).
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(WindowWidth, available.width()), std::min(WindowHeight, available.height()));
+    move(available.center() - rect().center());
 }
 
 // Neither the application's signals nor the grid's reach the window any more: its children are
@@ -74,29 +77,30 @@ TMainFrm::TMainFrm()
 // would call into a window that is no longer whole.
 TMainFrm::~TMainFrm() {
     disconnect(qApp, nullptr, this, nullptr);
-    GridModel->blockSignals(true);
+    ElectrodeGrid->Model().blockSignals(true);
+    StringGrid->blockSignals(true);
 }
 
 void TMainFrm::BuildMenu() {
     QMenuBar* mainMenu1 = menuBar();
     mainMenu1->setObjectName("MainMenu1");
-    File1 = mainMenu1->addMenu("File");
+    File1 = mainMenu1->addMenu("&File");
     File1->setObjectName("File1");
-    Open1 = AddNamedAction(File1, "Open1", "Open...");
-    Saveas1 = AddNamedAction(File1, "Saveas1", "Save as...");
+    Open1 = AddNamedAction(File1, "Open1", "&Open...");
+    Saveas1 = AddNamedAction(File1, "Saveas1", "Save &as...");
     BuildExchangeMenu();
 
-    Voir1 = mainMenu1->addMenu("Help");
+    Voir1 = mainMenu1->addMenu("&Help");
     Voir1->setObjectName("Voir1");
-    Rubriquedaide1 = AddNamedAction(Voir1, "Rubriquedaide1", "Help topics");
+    Rubriquedaide1 = AddNamedAction(Voir1, "Rubriquedaide1", "&Help topics");
     AddNamedSeparator(Voir1, "N1");
-    Orvandeontheweb1 = Voir1->addMenu("Orvande on the web");
+    Orvandeontheweb1 = Voir1->addMenu("Orvande on the &web");
     Orvandeontheweb1->setObjectName("Orvandeontheweb1");
-    Homepage1 = AddNamedAction(Orvandeontheweb1, "Homepage1", "Home page");
-    Productsupport1 = AddNamedAction(Orvandeontheweb1, "Productsupport1", "Product support");
-    Lastupdate1 = AddNamedAction(Orvandeontheweb1, "Lastupdate1", "Last update");
+    Homepage1 = AddNamedAction(Orvandeontheweb1, "Homepage1", "&Home page");
+    Productsupport1 = AddNamedAction(Orvandeontheweb1, "Productsupport1", "Product &support");
+    Lastupdate1 = AddNamedAction(Orvandeontheweb1, "Lastupdate1", "&Last update");
     AddNamedSeparator(Voir1, "N2");
-    Apropos1 = AddNamedAction(Voir1, "Apropos1", "About");
+    Apropos1 = AddNamedAction(Voir1, "Apropos1", "&About");
 }
 
 void TMainFrm::ConnectHandlers() {
@@ -110,6 +114,9 @@ void TMainFrm::ConnectHandlers() {
     ConnectHandler(ClearBtn, &QPushButton::clicked, this, &TMainFrm::ClearBtnClick);
     ConnectHandler(New3Btn, &QPushButton::clicked, this, &TMainFrm::New3BtnClick);
     ConnectHandler(Previous4Btn, &QPushButton::clicked, this, &TMainFrm::Previous4BtnClick);
+    for (QPushButton* typeStep : {Next1Btn, Previous2Btn}) {
+        ConnectHandler(typeStep, &QPushButton::clicked, this, &TMainFrm::ShowChosenSurveyType);
+    }
     ConnectGridHandlers();
 
     ConnectHandler(Rubriquedaide1, &QAction::triggered, this, &TMainFrm::Rubriquedaide1Click);

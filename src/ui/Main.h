@@ -21,10 +21,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class TElectrodeGridEditor;
-class TElectrodeGridModel;
+class TElectrodeGrid;
 class TElectrodeGridView;
-class TGridHistory;
 class TSurveyDocument;
 class TUpDown;
 
@@ -79,6 +77,10 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void StringGridKeyUp(int key, Qt::KeyboardModifiers shift);
     void StringGridRowMoved(int fromIndex, int toIndex);
     void StringGridColumnMoved(int fromIndex, int toIndex);
+    void GridFunction1Click();
+    // Edit menu.
+    void Undo1Click();
+    void Redo1Click();
     // Help menu.
     void Rubriquedaide1Click();
     void Homepage1Click();
@@ -122,9 +124,10 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QWidget* DocumentWindow() override;
     void ReturnToFirstStep() override;
     bool AtArrayStep() const override;
-    void ShowReplacedElectrodes(int32_t count) override;
+    void ShowReplacedElectrodes() override;
     bool CommitGrid() override;
     void CloseGridEditStep() override;
+    void MarkGridSaved() override;
     void StorePlanningEdits() override;
     TPlanOptions CurrentPlanOptions() override;
     void PlanAndShow(bool generate) override;
@@ -134,19 +137,17 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     // Undo and redo of the grid's changes (MainUndo.cpp).
     void BuildEditMenu();
     void ReplayGridEdit(bool back);
-    TGridHistory* GridHistory = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // The grid function on the selected cells, from the keyboard.
+    QAction* GridFunction1 = nullptr;
 
-    // The status bar and the count of numbered cells (MainStatus.cpp).
+    // The status bar (MainStatus.cpp).
     void BuildStatusBar();
     // Shows what just happened in the status bar for a few seconds.
     void Say(const QString& text);
     void GridCellWritten(int col, int row, const QString& before, const QString& after);
-    void CountNumberedCells();
-    void ShowNumberedCells();
-    int32_t NumberedCells = 0;
 
     // File > Open Recent (MainRecent.cpp).
     void BuildRecentMenu();
@@ -162,8 +163,13 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void WatchGridEditorKeys(QWidget* focused);
     // Whether the event is an undo or redo key pressed in the grid's cell editor, for the window.
     bool GridEditorUndoKey(QObject* watched, QEvent* event) const;
+    void Quit1Click();
+    void ComputeShortcutClick();
+    void MenuBarShortcutClick();
     QAction* Quit1 = nullptr;
     QAction* ComputeShortcut = nullptr;
+    // F10 opens the menu bar.
+    QAction* MenuBarShortcut = nullptr;
 
     // The least width of the array panel and of the panel below it.
     static constexpr int SidePanelWidth = 185;
@@ -172,6 +178,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void BuildMenu();
     QFrame* BuildTopPanel();
     QGroupBox* BuildTypeOfMeasurementGb();
+    void ShowChosenSurveyType();
     QGroupBox* BuildElectrodeLocationGb();
     QFrame* BuildBottomPanel();
     QFrame* BuildCoordinatePanel();
@@ -215,20 +222,11 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void ClearLevels(int k);
     // The level count display of spacing k (0, 1 or 2).
     QLabel* LevelText(int k) const;
-    void BuildStringGrid();
-    // Commits every grid cell holding 1 to 2000 into the electrode table (X from its column, Y or
-    // Z from its row, as the grid was built), stores their count in NbNodes and shows it; answers
-    // whether it committed, which it does not after reporting a duplicate number in the cell
-    // edited last or one number standing in two cells.
+    // Commits the grid into the electrode table (TElectrodeGrid::Commit).
     bool GridToElectrodes();
-    // Runs the grid-function dialog on the selected range, begun at `start`, and applies its choice.
-    void RunGridFunction(QPoint start);
 
     // Where the help manual is: "Varanel.html" beside the program or in its installed data folder.
     QString HelpFile;
-    // Whether the electrode grid has been built since the window opened or a file was read: until
-    // then its cells do not show the document's electrodes and a commit keeps the table as it is.
-    bool GridBuilt = false;
     bool Activated = false;
 
     // Menu.
@@ -280,12 +278,9 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QPushButton* Previous2Btn = nullptr;
     QPushButton* Next2Btn = nullptr;
 
-    // Step 3.
-    TElectrodeGridModel* GridModel = nullptr;
+    // Step 3: the electrode grid and its view.
+    TElectrodeGrid* ElectrodeGrid = nullptr;
     TElectrodeGridView* StringGrid = nullptr;
-    // The grid editor's checks, proposals and range functions, with its state (LastEditCol,
-    // LastEditRow, EditCheckBusy, NodeCounter).
-    std::unique_ptr<TElectrodeGridEditor> GridEditor;
     QFrame* BottomPanel = nullptr;
     QFrame* CoordinatePanel = nullptr;
     QFrame* Panel1 = nullptr;

@@ -1,7 +1,7 @@
 // What the survey document asks of the main window.
 #include "ui/Main.h"
 
-#include "ui/GridHistory.h"
+#include "ui/ElectrodeGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,22 +26,24 @@ bool TMainFrm::AtArrayStep() const {
 }
 
 // The grid of step 3 is built from the new electrodes on the way through the steps.
-void TMainFrm::ShowReplacedElectrodes(int32_t count) {
-    GridBuilt = false;
-    GridHistory->Forget();
-    NbNodesLblx->setText(QString::number(count));
+void TMainFrm::ShowReplacedElectrodes() {
+    ElectrodeGrid->DocumentReplaced();
 }
 
 bool TMainFrm::CommitGrid() {
     if (!GridToElectrodes()) {
         return false;
     }
-    GridHistory->Flush();
+    ElectrodeGrid->Flush();
     return true;
 }
 
 void TMainFrm::CloseGridEditStep() {
-    GridHistory->Flush();
+    ElectrodeGrid->Flush();
+}
+
+void TMainFrm::MarkGridSaved() {
+    ElectrodeGrid->SetClean();
 }
 
 // The planning boxes are shown only at the array step; there a text typed but not taken yet (the

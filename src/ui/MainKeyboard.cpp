@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "ui/ElectrodeGridView.h"
+#include "ui/GuardedHandler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -44,10 +46,10 @@ void TMainFrm::BuildKeyboard() {
     Saveas1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Rubriquedaide1->setShortcut(QKeySequence(Qt::Key_F1));
     File1->addSeparator()->setObjectName("N3");
-    Quit1 = File1->addAction("Quit");
+    Quit1 = File1->addAction("&Quit");
     Quit1->setObjectName("Quit1");
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(Quit1, &QAction::triggered, this, &QWidget::close);
+    ConnectHandler(Quit1, &QAction::triggered, this, &TMainFrm::Quit1Click);
 
     // Compute from the keyboard, in the last step only.
     ComputeShortcut = new QAction(this);
@@ -55,32 +57,50 @@ void TMainFrm::BuildKeyboard() {
     ComputeShortcut->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                    QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     addAction(ComputeShortcut);
-    connect(ComputeShortcut, &QAction::triggered, this, [this] {
-        if (ComputeBtn->isVisible() && ComputeBtn->isEnabled()) {
-            ComputeBtn->click();
-        }
-    });
+    ConnectHandler(ComputeShortcut, &QAction::triggered, this, &TMainFrm::ComputeShortcutClick);
+
+    MenuBarShortcut = new QAction(this);
+    MenuBarShortcut->setObjectName("MenuBarShortcut");
+    MenuBarShortcut->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(MenuBarShortcut);
+    ConnectHandler(MenuBarShortcut, &QAction::triggered, this, &TMainFrm::MenuBarShortcutClick);
 
     // Tab moves between the cells of the grid; Ctrl+Tab leaves it.
-    auto* leaveForward = new QShortcut(
-        QKeySequence(Qt::CTRL | Qt::Key_Tab), StringGrid, [this] { LeaveGrid(true); },
-        Qt::WidgetWithChildrenShortcut);
+    auto* leaveForward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), StringGrid);
     leaveForward->setObjectName("LeaveGridForward");
+    leaveForward->setContext(Qt::WidgetWithChildrenShortcut);
+    ConnectGuarded(leaveForward, &QShortcut::activated, this, [this] { LeaveGrid(true); });
     auto* leaveBack = new QShortcut(StringGrid);
     leaveBack->setObjectName("LeaveGridBack");
     leaveBack->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     leaveBack->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(leaveBack, &QShortcut::activated, this, [this] { LeaveGrid(false); });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*old*/, QWidget* now) { WatchGridEditorKeys(now); });
+    ConnectGuarded(leaveBack, &QShortcut::activated, this, [this] { LeaveGrid(false); });
+    // The application's focus widget is the new one when the change is told.
+    ConnectGuarded(qApp, &QApplication::focusChanged, this,
+                   [this] { WatchGridEditorKeys(QApplication::focusWidget()); });
     ConnectStepFocus();
+}
+
+void TMainFrm::Quit1Click() {
+    close();
+}
+
+void TMainFrm::ComputeShortcutClick() {
+    if (ComputeBtn->isVisible() && ComputeBtn->isEnabled()) {
+        ComputeBtn->click();
+    }
+}
+
+// The first menu opens, and the arrow keys go on from there.
+void TMainFrm::MenuBarShortcutClick() {
+    menuBar()->setActiveAction(File1->menuAction());
 }
 
 // After the handlers of the step buttons: the focus goes to the first control of the step shown.
 void TMainFrm::ConnectStepFocus() {
     const auto focusOnClick = [this](QPushButton* button, QWidget* step) {
-        connect(button, &QPushButton::clicked, this, [this, step] { FocusStep(step); });
+        ConnectGuarded(button, &QPushButton::clicked, this, [this, step] { FocusStep(step); });
     };
     focusOnClick(Next1Btn, ElectrodeLocationGb);
     focusOnClick(Previous2Btn, TypeOfMeasurementGb);

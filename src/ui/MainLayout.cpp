@@ -1,9 +1,9 @@
 #include "ui/Main.h"
 
-#include "ui/ElectrodeGridEditor.h"
-#include "ui/ElectrodeGridModel.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/NamedWidget.h"
+#include "ui/PanelScrollArea.h"
 #include "ui/StartHint.h"
 #include "ui/ThemeIcon.h"
 #include "ui/TypedLengthValidator.h"
@@ -104,9 +104,8 @@ QHBoxLayout* SizeEditWithArrows(QLineEdit*& edit, TUpDown*& arrows, const char* 
 } // namespace
 
 void TMainFrm::BuildControls() {
-    GridModel = new TElectrodeGridModel(this);
-    StringGrid = MakeNamed<TElectrodeGridView>("StringGrid", GridModel);
-    GridEditor = std::make_unique<TElectrodeGridEditor>(*GridModel, *Document, *StringGrid);
+    ElectrodeGrid = new TElectrodeGrid(*Document, this);
+    StringGrid = ElectrodeGrid->View();
 
     QFrame* topPanel = BuildTopPanel();
     // The start hint and the grid share one place: the hint shows in step 1, the grid from step 3.
@@ -116,7 +115,8 @@ void TMainFrm::BuildControls() {
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->addLayout(gridPlace, 1);
-    middle->addWidget(BuildQuadripolePanel1());
+    // The array panel scrolls on a screen lower than its controls.
+    middle->addWidget(new TPanelScrollArea(BuildQuadripolePanel1()));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -156,6 +156,21 @@ QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     layout->setColumnStretch(0, 1);
     SetLeastWidth(TypeOfMeasurementGb, TypeOfMeasurementWidth);
     return TypeOfMeasurementGb;
+}
+
+// Qt greys every control of a disabled group, its own state aside: in steps 2 to 4 the survey type
+// chosen, whose button stays enabled in the disabled group, keeps the colours of an enabled button.
+void TMainFrm::ShowChosenSurveyType() {
+    for (QRadioButton* type : {SurfaceRb, BoreholeRb}) {
+        QPalette palette = TypeOfMeasurementGb->palette();
+        if (!TypeOfMeasurementGb->isEnabled() && type->isEnabledTo(TypeOfMeasurementGb)) {
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                                   QPalette::Base, QPalette::Button, QPalette::Window}) {
+                palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+            }
+        }
+        type->setPalette(palette);
+    }
 }
 
 QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
@@ -206,13 +221,15 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
         zCaption->hide();
     }
     SetLeastWidth(ElectrodeLocationGb, ElectrodeLocationWidth);
+    // As wide as its controls need, however wide the window.
+    ElectrodeLocationGb->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return ElectrodeLocationGb;
 }
 
 QFrame* TMainFrm::BuildBottomPanel() {
     BottomPanel = MakePanel("BottomPanel", QFrame::Plain);
     QuadripolePanel2 = MakePanel("QuadripolePanel2", QFrame::Raised);
-    QuadripolePanel2->setFixedWidth(QuadripolePanel1->minimumWidth());
+    QuadripolePanel2->setFixedWidth(TPanelScrollArea::WidthFor(QuadripolePanel1));
     Previous4Btn = MakeStepButton("Previous4Btn", "Previous", false);
     auto* quadripoleLayout = new QHBoxLayout(QuadripolePanel2);
     quadripoleLayout->setContentsMargins(4, 2, 4, 2);
@@ -239,6 +256,7 @@ QFrame* TMainFrm::BuildCoordinatePanel() {
     NbNodesLblx->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     NbNodesLblx->setAlignment(Qt::AlignCenter);
     NbNodesLblx->setMinimumWidth(SizeEditWidth + 16);
+    ElectrodeGrid->ShowCountIn(NbNodesLblx);
     auto* panel1Layout = new QHBoxLayout(Panel1);
     panel1Layout->setContentsMargins(4, 2, 4, 2);
     for (QWidget* control : std::initializer_list<QWidget*>{Previous3Btn, VerifGridBtn, ClearBtn}) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,7 +44,7 @@ QString ShowSeconds(double seconds) {
 } // namespace
 
 QLayout* TMainFrm::BuildOptimiserControls() {
-    OptimisationLbl = MakeNamed<QLabel>("OptimisationLbl", "Optimisation");
+    OptimisationLbl = MakeNamed<QLabel>("OptimisationLbl", "Optimization");
     OptimiserCB = MakeNamed<QComboBox>("OptimiserCB");
     OptimiserCB->addItems({"Classic", "Fewest injections"});
     OptimiserCB->setCurrentIndex(StoredOptimiser() == TOptimiser::FewestInjections ? 1 : 0);
@@ -67,15 +68,26 @@ void TMainFrm::OptimiserCBChange() {
     TUserSettings::SetOptimiser(QString::fromUtf8(OptimiserName(OptimiserAt(OptimiserCB->currentIndex()))));
 }
 
-// A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep.
+// A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep, and the
+// box tells why in its tooltip (shown at once) and in the status bar.
 void TMainFrm::InjectionTimeEdnExit() {
-    const std::optional<std::string> typed = WithDecimalPoint(InjectionTimeEdn->text());
+    const QString text = InjectionTimeEdn->text().trimmed();
+    const std::optional<std::string> typed = WithDecimalPoint(text);
     if (const std::optional<double> seconds = typed ? ParseInjectionTime(*typed) : std::nullopt) {
         TUserSettings::SetInjectionTime(*seconds);
+        InjectionTimeEdn->setToolTip(QString());
         return;
     }
     QApplication::beep();
-    InjectionTimeEdn->setText(ShowSeconds(StoredInjectionTime()));
+    const QString kept = ShowSeconds(StoredInjectionTime());
+    const QString why =
+        QStringLiteral("\"%1\" is not a time per injection from %2 to %3 s; the time stays %4 s.")
+            .arg(text, ShowSeconds(ShortestInjectionTime), ShowSeconds(LongestInjectionTime), kept);
+    InjectionTimeEdn->setText(kept);
+    InjectionTimeEdn->setToolTip(why);
+    QToolTip::showText(InjectionTimeEdn->mapToGlobal(QPoint(0, InjectionTimeEdn->height())), why,
+                       InjectionTimeEdn);
+    Say(why);
 }
 
 TPlanOptions TMainFrm::PlanOptions() {

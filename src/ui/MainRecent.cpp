@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "ui/GuardedHandler.h"
 #include "ui/SurveyDocument.h"
 #include "ui/platform/MessageBox.h"
 
@@ -43,7 +44,7 @@ void TMainFrm::FillRecentMenu() {
         entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         entry->setStatusTip(fileName);
         entry->setToolTip(fileName);
-        connect(entry, &QAction::triggered, this, [this, fileName] { OpenRecentFile(fileName); });
+        ConnectGuarded(entry, &QAction::triggered, this, [this, fileName] { OpenRecentFile(fileName); });
     }
     OpenRecent1->setToolTipsVisible(true);
     OpenRecent1->setEnabled(!files.isEmpty());

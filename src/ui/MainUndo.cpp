@@ -1,9 +1,8 @@
 #include "ui/Main.h"
 
-#include "ui/ElectrodeGridEditor.h"
-#include "ui/ElectrodeGridModel.h"
-#include "ui/ElectrodeGridView.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/GridHistory.h"
+#include "ui/GuardedHandler.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,45 +10,41 @@
 #include <QUndoStack>
 
 void TMainFrm::BuildEditMenu() {
-    GridHistory = new TGridHistory(*GridModel, *Document, this);
-    Edit1 = new QMenu("Edit", this);
+    Edit1 = new QMenu("&Edit", this);
     Edit1->setObjectName("Edit1");
     menuBar()->insertMenu(Voir1->menuAction(), Edit1);
-    Undo1 = Edit1->addAction("Undo");
+    Undo1 = Edit1->addAction("&Undo");
     Undo1->setObjectName("Undo1");
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = Edit1->addAction("Redo");
+    Redo1 = Edit1->addAction("&Redo");
     Redo1->setObjectName("Redo1");
     Redo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    const QUndoStack* stack = GridHistory->Stack();
+    Edit1->addSeparator()->setObjectName("N4");
+    GridFunction1 = Edit1->addAction("&Grid function...");
+    GridFunction1->setObjectName("GridFunction1");
+    GridFunction1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    const QUndoStack* stack = ElectrodeGrid->History().Stack();
     Undo1->setEnabled(false);
     Redo1->setEnabled(false);
     connect(stack, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
     connect(stack, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
-    connect(Undo1, &QAction::triggered, this, [this] { ReplayGridEdit(true); });
-    connect(Redo1, &QAction::triggered, this, [this] { ReplayGridEdit(false); });
-    connect(GridHistory, &TGridHistory::Recorded, this, [this] { SetUnsavedWork(true); });
+    ConnectHandler(Undo1, &QAction::triggered, this, &TMainFrm::Undo1Click);
+    ConnectHandler(Redo1, &QAction::triggered, this, &TMainFrm::Redo1Click);
+    ConnectHandler(GridFunction1, &QAction::triggered, this, &TMainFrm::GridFunction1Click);
+    ConnectGuarded(ElectrodeGrid, &TElectrodeGrid::Edited, this, [this] { SetUnsavedWork(true); });
 }
 
-// Only in step 3, where the grid is edited, and only with a step to take back (or do again). A cell
-// editor open is closed without its text, and the grid editor starts afresh from the cells: no cell
-// counts as edited last.
+void TMainFrm::Undo1Click() {
+    ReplayGridEdit(true);
+}
+
+void TMainFrm::Redo1Click() {
+    ReplayGridEdit(false);
+}
+
+// A step taken back to the state last saved leaves no unsaved work.
 void TMainFrm::ReplayGridEdit(bool back) {
-    GridHistory->Flush();
-    const QUndoStack* stack = GridHistory->Stack();
-    if (!StringGrid->isVisible() || !StringGrid->isEnabled() ||
-        !(back ? stack->canUndo() : stack->canRedo())) {
-        return;
+    if (ElectrodeGrid->Replay(back)) {
+        SetUnsavedWork(!ElectrodeGrid->IsClean());
     }
-    StringGrid->DiscardEditor();
-    if (back) {
-        GridHistory->Undo();
-    } else {
-        GridHistory->Redo();
-    }
-    GridEditor->LastEditCol = 0;
-    GridEditor->LastEditRow = 0;
-    GridEditor->EditCheckBusy = 0;
-    GridEditor->NodeCounter = GridEditor->CountNumbersInUse();
-    SetUnsavedWork(true);
 }

@@ -2,10 +2,10 @@
 
 #include "model/GridCheck.h"
 #include "model/GridInference.h"
-#include "ui/ElectrodeGridEditor.h"
+#include "ui/ElectrodeGrid.h"
 #include "ui/ElectrodeGridModel.h"
-#include "ui/ElectrodeGridView.h"
 #include "ui/GridHistory.h"
+#include "ui/ElectrodeGridView.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/platform/MessageBox.h"
 
@@ -21,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int LastClearedSlot = 2000;
 
 // The entry of a spacing list that stands for the factor: factor - 1 truncated, "Not used" for a
 // factor of 1 or less, no entry (-1) beyond the last one.
@@ -171,21 +169,18 @@ void TMainFrm::Next2BtnClick() {
         TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
         return;
     }
-    BuildStringGrid();
+    ElectrodeGrid->Build(BoreholeEnabled());
     if (!DropElectrodesNotInGrid()) {
         return;
     }
     SetChildrenEnabled(ElectrodeLocationGb, false, false);
-    GridEditor->EditCheckBusy = 0;
     StringGrid->show();
-    GridEditor->LastEditCol = 0;
-    GridEditor->LastEditRow = 0;
     SetChildrenEnabled(CoordinatePanel, true, true);
 }
 
 // Dropping them is one step of the grid's undo history.
 bool TMainFrm::DropElectrodesNotInGrid() {
-    const std::vector<int32_t> unseen = ElectrodesNotInGrid(*GridModel, *Document);
+    const std::vector<int32_t> unseen = ElectrodesNotInGrid(ElectrodeGrid->Model(), *Document);
     if (unseen.empty()) {
         return true;
     }
@@ -193,11 +188,11 @@ bool TMainFrm::DropElectrodesNotInGrid() {
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         return false;
     }
-    GridHistory->RecordRebuild("Drop electrodes", [this, &unseen] {
+    ElectrodeGrid->History().RecordRebuild("Drop electrodes", [this, &unseen] {
         for (const int32_t number : unseen) {
             Document->Electrodes[static_cast<size_t>(number)] = TElectrode{};
         }
-        BuildStringGrid();
+        ElectrodeGrid->Build(BoreholeEnabled());
     });
     return true;
 }
@@ -219,12 +214,7 @@ void TMainFrm::ClearBtnClick() {
     if (!MayDiscardWork()) {
         return;
     }
-    GridHistory->RecordRebuild("Clear", [this] {
-        for (int32_t e = 0; e <= LastClearedSlot; ++e) {
-            Document->Electrodes[static_cast<size_t>(e)] = TElectrode{};
-        }
-        Next2BtnClick();
-    });
+    ElectrodeGrid->Clear([this] { Next2BtnClick(); });
 }
 
 void TMainFrm::New3BtnClick() {

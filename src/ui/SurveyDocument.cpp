@@ -70,6 +70,9 @@ QWidget* TSurveyDocument::Window() const {
 // The title marks unsaved work only beside a file name: without a file it stays "Varanel".
 void TSurveyDocument::SetUnsaved(bool unsaved) {
     UnsavedWork = unsaved;
+    if (!unsaved) {
+        Site.MarkGridSaved();
+    }
     Window()->setWindowModified(unsaved && !DocumentFile.isEmpty());
 }
 
@@ -160,7 +163,7 @@ void TSurveyDocument::ReplaceElectrodes(const std::function<TReplaced()>& store)
     Site.ReturnToFirstStep();
     Sequence.ResetGrid();
     const TReplaced replaced = store();
-    Site.ShowReplacedElectrodes(replaced.Count);
+    Site.ShowReplacedElectrodes();
     UnsavedWork = replaced.Unsaved;
     SetDocumentFile(replaced.File);
     if (!replaced.File.isEmpty()) {

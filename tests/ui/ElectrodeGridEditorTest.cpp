@@ -25,10 +25,12 @@ class TRecordingSite : public TGridEditorSite {
         }
     }
     void ShowMessage(const QString& text) override { Messages << text; }
+    void CorrectionFollows() override { ++Corrections; }
 
     bool Single = true;
     QPoint Current;
     QStringList Messages;
+    int Corrections = 0;
     std::function<void(int32_t, int32_t)> OnMakeCurrent;
 };
 
@@ -54,6 +56,13 @@ struct TEditedGrid {
     }
     bool InUse(int32_t number) const {
         return Cable->Electrodes[static_cast<size_t>(number)].Number == number;
+    }
+    int32_t NumbersInUse() const {
+        int32_t count = 0;
+        for (int32_t number = 1; number <= 2000; ++number) {
+            count += InUse(number) ? 1 : 0;
+        }
+        return count;
     }
 
     std::unique_ptr<TCable> Cable;
@@ -92,6 +101,7 @@ void TElectrodeGridEditorTest::requestDuringDuplicateReportReturnsAtOnce() {
     QCOMPARE(grid.Site.Messages, QStringList{"Node < 7 > already defined !!!"});
     QCOMPARE(text, QString("8"));
     QCOMPARE(grid.Row1(), (QStringList{"7", "8", "", ""}));
+    QCOMPARE(grid.Site.Corrections, 1);
     QCOMPARE(grid.Editor.EditCheckBusy, 0);
     QCOMPARE(QPoint(grid.Editor.LastEditCol, grid.Editor.LastEditRow), QPoint(2, 1));
 }
@@ -125,7 +135,7 @@ void TElectrodeGridEditorTest::numbersOutsideRegisterAreNeverLookedUp() {
     QCOMPARE(grid.Row1(), (QStringList{"", "", "", "2001"}));
     QCOMPARE(grid.Cable->Electrodes[2040].Number, 2040);
     QVERIFY(grid.Site.Messages.isEmpty());
-    QCOMPARE(grid.Editor.CountNumbersInUse(), 0);
+    QCOMPARE(grid.NumbersInUse(), 0);
 }
 
 void TElectrodeGridEditorTest::fillOverNumberedCellsReleasesWhatItOverwrites() {
@@ -138,14 +148,13 @@ void TElectrodeGridEditorTest::fillOverNumberedCellsReleasesWhatItOverwrites() {
     QVERIFY(!grid.InUse(3));
     QVERIFY(!grid.InUse(5));
     QVERIFY(grid.InUse(12));
-    // Only the cell that held no number added one.
-    QCOMPARE(grid.Editor.NodeCounter, 1);
+    QCOMPARE(grid.NumbersInUse(), 4);
 
     // Numbering the same cells again meets their own numbers, which are no duplicates.
     grid.Editor.FillRange(row1, {1, 1}, TIncrementIn::Row, 1);
     QVERIFY(grid.Site.Messages.isEmpty());
     QCOMPARE(grid.Row1(), (QStringList{"10", "11", "12", "13"}));
-    QCOMPARE(grid.Editor.CountNumbersInUse(), 4);
+    QCOMPARE(grid.NumbersInUse(), 4);
 }
 
 VARANEL_UI_TEST_MAIN(TElectrodeGridEditorTest)

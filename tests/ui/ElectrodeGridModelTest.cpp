@@ -107,8 +107,9 @@ void TElectrodeGridModelTest::cellNumbers_data() {
     QTest::newRow("number") << "12" << 12;
     QTest::newRow("blanks around") << " 7 " << 7;
     QTest::newRow("sign") << "+3" << 3;
-    QTest::newRow("negative") << "-3" << -3;
-    QTest::newRow("beyond the table") << "2001" << 2001;
+    QTest::newRow("negative") << "-3" << 0;
+    QTest::newRow("last electrode") << "2000" << 2000;
+    QTest::newRow("beyond the table") << "2001" << 0;
     QTest::newRow("text") << "abc" << 0;
     QTest::newRow("real") << "1.5" << 0;
     QTest::newRow("empty") << "" << 0;

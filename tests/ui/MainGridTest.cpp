@@ -120,11 +120,24 @@ class TGridOperator {
         QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, inside(to));
     }
 
+    // The grid function run with Ctrl+G on the selection; its dialog is answered.
+    void RunFromKeyboard(const TGridFunctionAnswer& answer = {}) {
+        QTimer::singleShot(0, [this, answer] { AnswerGridFunction(answer); });
+        QTest::keyClick(View, Qt::Key_G, Qt::ControlModifier);
+        View->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(View->window())) {
+            throw std::runtime_error("the main window does not become active again");
+        }
+    }
+
     std::optional<TGridFunctionPreset> Preset;
 
   private:
+    // The cell is scrolled into sight first.
     QPoint Centre(int col, int row) const {
-        return View->visualRect(View->model()->index(row - 1, col - 1)).center();
+        const QModelIndex cell = View->model()->index(row - 1, col - 1);
+        View->scrollTo(cell);
+        return View->visualRect(cell).center();
     }
 
     void AnswerGridFunction(const TGridFunctionAnswer& answer) {
@@ -213,6 +226,10 @@ class TMainGridTest : public QObject {
     void movedLineTakesItsNewPositionAtCommit();
     void lastEditedCellFollowsItsMovedRow();
     void gridNumberedRowByRowWithFills();
+    void countFollowsEveryFillAndDelete_data();
+    void countFollowsEveryFillAndDelete();
+    void countLeavesOutProposalsAndGridFunctionCountsItsCells();
+    void gridFunctionFromKeyboardStartsWhereSelectionBegan();
     void numberTypedAfterGridFunctionIsChecked();
     void cellLeftBeforeGridFunctionIsNoDuplicate();
     void commitRefusesNumberInTwoCells();
@@ -250,9 +267,9 @@ void TMainGridTest::clickProposesFirstFreeNumberAfterLastEdited() {
     grid.Click(2, 2);
 
     QCOMPARE(grid.EditorText(), proposal);
-    // The numbers in use, with the one being typed, and the cell being edited.
-    const int registered = static_cast<int>(inUse.size()) + (typed.isEmpty() ? 0 : 1);
-    QCOMPARE(fixture.Text("NbNodesLblx"), QString::number(registered + 1));
+    // The cell typed into holds its number; the proposal is not in a cell yet, and the numbers
+    // in use outside the grid are in no cell.
+    QCOMPARE(fixture.Text("NbNodesLblx"), typed.isEmpty() ? QString("0") : QString("1"));
 
     grid.Click(3, 1);
     QCOMPARE(grid.Cell(2, 2), proposal);
@@ -440,7 +457,7 @@ void TMainGridTest::cancelledFillChangesNothing() {
     grid.Drag({1, 1}, {4, 1}, TGridFunctionAnswer{TGridFunction::Increment, "1", false});
 
     QCOMPARE(Line(grid, true, 4), (QStringList{"10", "", "", ""}));
-    QCOMPARE(fixture.Text("NbNodesLblx"), QString("0"));
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("1"));
 }
 
 // Electrodes 1 to 10 stand outside the grid, 15 and 16 inside the block.
@@ -454,7 +471,7 @@ void TMainGridTest::deleteEmptiesRangeAndCountStaysAtLeastZero() {
     grid.Enter(3, 3, "16");
     grid.Click(6, 6);
     grid.Press(Qt::Key_Escape);
-    QCOMPARE(fixture.Text("NbNodesLblx"), QString("13"));
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("2"));
 
     const TGridFunctionAnswer deleteAll{TGridFunction::Delete};
     grid.Drag({1, 1}, {3, 3}, deleteAll);
@@ -465,7 +482,7 @@ void TMainGridTest::deleteEmptiesRangeAndCountStaysAtLeastZero() {
     }
     QCOMPARE(fixture.Document().Electrodes[15].Number, 0);
     QCOMPARE(fixture.Document().Electrodes[16].Number, 0);
-    QCOMPARE(fixture.Text("NbNodesLblx"), QString("3"));
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("0"));
 
     grid.Drag({1, 1}, {3, 3}, deleteAll);
     QCOMPARE(fixture.Text("NbNodesLblx"), QString("0"));
@@ -542,6 +559,75 @@ void TMainGridTest::gridNumberedRowByRowWithFills() {
     QCOMPARE(fixture.Document().NbNodes, 48);
     QCOMPARE(grid.Cell(6, 8), QString("48"));
     QCOMPARE(fixture.Document().Electrodes[48].Y, 7.0F);
+}
+
+void TMainGridTest::countFollowsEveryFillAndDelete_data() {
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("borehole");
+    QTest::newRow("21 cells") << 7 << 3 << false;
+    QTest::newRow("6 x 4") << 6 << 4 << false;
+    QTest::newRow("6 x 8") << 6 << 8 << false;
+    QTest::newRow("full borehole 4 x 16") << 4 << 16 << true;
+}
+
+// Nb Nodes is the number of numbered cells after each click, Enter and fill, and after a delete of
+// 2 x 3 cells; the start cell of the delete, now empty, gets no editor.
+void TMainGridTest::countFollowsEveryFillAndDelete() {
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(bool, borehole);
+    TMainWindowFixture fixture;
+    if (borehole) {
+        fixture.Click("BoreholeRb");
+    }
+    TGridOperator grid(fixture, cols, rows);
+    for (int row = 1; row <= rows; ++row) {
+        grid.Click(1, row);
+        grid.Press(Qt::Key_Return);
+        QCOMPARE(fixture.Text("NbNodesLblx"), QString::number(cols * (row - 1) + 1));
+        grid.Drag({1, row}, {cols, row});
+        QCOMPARE(fixture.Text("NbNodesLblx"), QString::number(cols * row));
+    }
+    grid.Drag({1, 1}, {2, 3}, TGridFunctionAnswer{TGridFunction::Delete});
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString::number(cols * rows - 6));
+    QCOMPARE(grid.EditorText(), std::nullopt);
+    fixture.Click("New3Btn");
+    QCOMPARE(fixture.Document().NbNodes, cols * rows - 6);
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+}
+
+// A proposal taken back with Escape is in no cell; a grid function that numbers 4 empty cells
+// adds 4.
+void TMainGridTest::countLeavesOutProposalsAndGridFunctionCountsItsCells() {
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, 6, 2);
+    grid.Drag({1, 1}, {4, 1});
+    QCOMPARE(Line(grid, true, 6), (QStringList{"1", "2", "3", "4", "", ""}));
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("4"));
+
+    grid.Click(1, 2);
+    QCOMPARE(grid.EditorText(), QString("5"));
+    grid.Press(Qt::Key_Escape);
+    QCOMPARE(grid.Cell(1, 2), QString());
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("4"));
+}
+
+// Shift and the arrow keys select from the cell typed into; Ctrl+G fills away from it.
+void TMainGridTest::gridFunctionFromKeyboardStartsWhereSelectionBegan() {
+    TMainWindowFixture fixture;
+    TGridOperator grid(fixture, 4, 2);
+    grid.Enter(4, 1, "10");
+    for (int left = 0; left < 3; ++left) {
+        QTest::keyClick(&fixture.GridView(), Qt::Key_Left, Qt::ShiftModifier);
+    }
+    grid.RunFromKeyboard();
+
+    QCOMPARE(grid.Preset->IncrementIn, TIncrementIn::Row);
+    QCOMPARE(Line(grid, true, 4), (QStringList{"13", "12", "11", "10"}));
+    QCOMPARE(fixture.Text("NbNodesLblx"), QString("4"));
+    QCOMPARE(grid.CurrentCell(), QPoint(4, 1));
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
 }
 
 // After Apply the start cell alone is selected and edited: a number typed there that another cell

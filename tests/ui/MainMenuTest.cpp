@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,15 +97,18 @@ class TMainMenuTest : public QObject {
     void exceptionInHandlerIsShownAndSurvived();
     void exceptionReachingEventLoopIsShownAndSurvived();
     void windowTitlesGetNothingAdded();
+    void menusOpenFromKeyboard();
 };
 
 void TMainMenuTest::windowStartsWithItsTitleSizeAndFolders() {
     TMainWindowFixture fixture;
     QCOMPARE(fixture.Window().windowTitle(), QString("Varanel"));
-    // Wider, and taller with its status bar, where the controls need more room to show in full.
+    // 994 x 760 on a screen that has room for it, never larger than the screen; wider and taller
+    // where the controls need more room to show in full.
     const QSize size = fixture.Window().size();
-    QVERIFY(size.height() >= 760 && size.height() >= fixture.Window().minimumSize().height());
-    QVERIFY(size.width() >= 994 && size.width() >= fixture.Window().minimumSize().width());
+    const QSize wanted = QSize(994, 760).boundedTo(fixture.Window().screen()->availableGeometry().size());
+    QVERIFY(size.height() >= wanted.height() && size.height() >= fixture.Window().minimumSize().height());
+    QVERIFY(size.width() >= wanted.width() && size.width() >= fixture.Window().minimumSize().width());
     QCOMPARE(fixture.Window().LastDirectory, QCoreApplication::applicationDirPath() + "/");
     QCOMPARE(fixture.Document().NbChannel, 10);
 }
@@ -243,6 +248,23 @@ void TMainMenuTest::windowTitlesGetNothingAdded() {
     const QString displayName = QGuiApplication::applicationDisplayName();
     QCoreApplication::setApplicationName(name);
     QCOMPARE(displayName, QString("Probe"));
+}
+
+// F10 opens the first menu; every menu and every command of the menus the window builds has a
+// mnemonic.
+void TMainMenuTest::menusOpenFromKeyboard() {
+    TMainWindowFixture fixture;
+    auto* file = fixture.Find<QMenu>("File1");
+    QTest::keyClick(&fixture.Window(), Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    file->close();
+    for (const char* name : {"File1", "Edit1", "Voir1", "Orvandeontheweb1"}) {
+        QVERIFY2(fixture.Find<QMenu>(name)->title().contains('&'), name);
+    }
+    for (const char* name : {"Open1", "Saveas1", "Quit1", "Undo1", "Redo1", "GridFunction1", "Rubriquedaide1",
+                             "Homepage1", "Productsupport1", "Lastupdate1", "Apropos1"}) {
+        QVERIFY2(fixture.Window().findChild<QAction*>(name)->text().contains('&'), name);
+    }
 }
 
 VARANEL_UI_TEST_MAIN(TMainMenuTest)

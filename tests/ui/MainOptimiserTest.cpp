@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -86,6 +87,16 @@ class TMainOptimiserTest : public QObject {
         QTest::keyClick(fixture.Find("InjectionTimeEdn"), Qt::Key_Tab);
         QCOMPARE(fixture.Text("InjectionTimeEdn"), QStringLiteral("6"));
         QCOMPARE(TUserSettings::InjectionTime(), 6.0);
+        // The box tells why.
+        const QString why =
+            QStringLiteral("\"%1\" is not a time per injection from 0.1 to 600 s; the time stays 6 s.")
+                .arg(typed.trimmed());
+        QCOMPARE(fixture.Find("InjectionTimeEdn")->toolTip(), why);
+        QCOMPARE(fixture.Window().statusBar()->currentMessage(), why);
+        // A time kept then leaves no reason behind.
+        fixture.Type("InjectionTimeEdn", "5");
+        QTest::keyClick(fixture.Find("InjectionTimeEdn"), Qt::Key_Tab);
+        QVERIFY(fixture.Find("InjectionTimeEdn")->toolTip().isEmpty());
     }
 
     // Compute straight after typing the time: the time is checked and used. With three channels

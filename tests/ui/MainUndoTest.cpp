@@ -7,10 +7,12 @@
 #include "ui/ElectrodeGridModel.h"
 #include "ui/Incgrid.h"
 #include "ui/RadioGroup.h"
+#include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -110,6 +112,8 @@ class TMainUndoTest : public QObject {
     void undoAndRedoEachGridEdit();
     void undoTakesEditsBackOneByOne();
     void undoLeavesGridAloneOutsideStep3();
+    void correctedDuplicateIsOneStepWithItsEntry();
+    void undoBackToSavedStateClearsModifiedMark();
 };
 
 void TMainUndoTest::undoAndRedoEachGridEdit_data() {
@@ -172,6 +176,56 @@ void TMainUndoTest::undoLeavesGridAloneOutsideStep3() {
     PressKeys(fixture, Qt::ControlModifier);
     QCOMPARE(DataCells(fixture), edited);
     QCOMPARE(fixture.Document().Electrodes[9].Number, 9);
+}
+
+// The press that leaves the typed cell and the release that opens the next editor come in turns
+// of the event loop of their own, as from a person: the number typed and its correction are still
+// one step.
+void TMainUndoTest::correctedDuplicateIsOneStepWithItsEntry() {
+    TMainWindowFixture fixture;
+    GridOfFour(fixture);
+    const QStringList before = DataCells(fixture);
+    fixture.TypeIntoCell(4, 1, "2", false);
+    auto* view = fixture.Find<QTableView>("StringGrid");
+    const QPoint next = view->visualRect(view->model()->index(1, 1)).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, next);
+    QTest::qWait(1);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, next);
+    QTest::qWait(1);
+    QCOMPARE(TMessageBox::ShownTexts(), QStringList{"Node < 2 > already defined !!!"});
+    QCOMPARE(fixture.Grid().Cell(4, 1), QString("5"));
+
+    PressKeys(fixture, Qt::ControlModifier);
+    QCOMPARE(DataCells(fixture), before);
+    QVERIFY(!fixture.Window().findChild<QAction*>("Undo1")->isEnabled());
+}
+
+void TMainUndoTest::undoBackToSavedStateClearsModifiedMark() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    TMainFrm& window = fixture.Window();
+    GridOfFour(fixture);
+    fixture.TypeIntoCell(4, 1, "8");
+    QTest::qWait(1);
+    TFileDialog::SetNextFileName(folder.filePath("saved.txt"));
+    AcceptSaveOptions();
+    window.findChild<QAction*>("Saveas1")->trigger();
+    QVERIFY(!window.isWindowModified());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    fixture.TypeIntoCell(2, 2, "9");
+    QTest::qWait(1);
+    QVERIFY(window.isWindowModified());
+    PressKeys(fixture, Qt::ControlModifier);
+    QVERIFY(!window.isWindowModified());
+    // Back before the save is unsaved work again, and so is forward past it.
+    PressKeys(fixture, Qt::ControlModifier);
+    QVERIFY(window.isWindowModified());
+    PressKeys(fixture, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!window.isWindowModified());
+    PressKeys(fixture, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(window.isWindowModified());
 }
 
 VARANEL_UI_TEST_MAIN(TMainUndoTest)

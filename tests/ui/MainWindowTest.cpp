@@ -8,10 +8,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -119,6 +123,8 @@ class TMainWindowTest : public QObject {
     void step4ControlsComeFromDocument_data();
     void step4ControlsComeFromDocument();
     void step4ReloadsAfterGoingBack();
+    void chosenSurveyTypeStandsOutInLaterSteps();
+    void windowFitsLaptopScreen();
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 };
 
@@ -528,6 +534,48 @@ void TMainWindowTest::step4ReloadsAfterGoingBack() {
     QCOMPARE(fixture.Find<QComboBox>("ArrayTypeList")->currentIndex(), 0);
     QCOMPARE(fixture.Document().Electrodes[1].Number, 1);
     QCOMPARE(fixture.Document().NbNodes, 6);
+}
+
+// In steps 2 to 4 the survey type chosen looks as it did in step 1, and the other one is greyed.
+void TMainWindowTest::chosenSurveyTypeStandsOutInLaterSteps() {
+    TMainWindowFixture fixture;
+    auto* borehole = fixture.Find<QRadioButton>("BoreholeRb");
+    auto* surface = fixture.Find<QRadioButton>("SurfaceRb");
+    fixture.Click("BoreholeRb");
+    fixture.Find("Next1Btn")->setFocus();
+    const QImage boreholeShown = borehole->grab().toImage();
+    const QImage surfaceShown = surface->grab().toImage();
+
+    fixture.Click("Next1Btn");
+    QCOMPARE(borehole->grab().toImage(), boreholeShown);
+    QVERIFY(surface->grab().toImage() != surfaceShown);
+    fixture.Click("Previous2Btn");
+    fixture.Find("Next1Btn")->setFocus();
+    QCOMPARE(surface->grab().toImage(), surfaceShown);
+}
+
+// In step 4 the window asks no more room than a 1366 x 768 screen leaves under a title bar and a
+// panel; lower than that, the array panel scrolls.
+void TMainWindowTest::windowFitsLaptopScreen() {
+    TMainWindowFixture fixture;
+    fixture.Click("Next1Btn");
+    fixture.Click("Next2Btn");
+    fixture.Click("New3Btn");
+    const QSize least = fixture.Window().minimumSizeHint();
+    QVERIFY2(least.width() <= 1366 && least.height() <= 690,
+             qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
+
+    fixture.Window().resize(994, least.height());
+    QTest::qWait(1);
+    auto* panel = fixture.Find("QuadripolePanel1");
+    auto* area = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+    QVERIFY(area != nullptr && area->isVisible());
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    // The step-2 group keeps the width its controls need, on a wide window too.
+    fixture.Window().resize(1366, least.height());
+    QTest::qWait(1);
+    const QWidget* step2 = fixture.Find("ElectrodeLocationGb");
+    QCOMPARE(step2->width(), std::max(step2->sizeHint().width(), step2->minimumWidth()));
 }
 
 VARANEL_UI_TEST_MAIN(TMainWindowTest)

@@ -77,6 +77,14 @@ void TPlatformTest::messageBoxesAnswerFromQueueThenDefault() {
     TMessageBox::ResetRecord();
     QVERIFY(TMessageBox::LastText().isEmpty());
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
+
+    // Outside tests the program keeps the last text alone, however many boxes it shows.
+    TMessageBox::SetRecording(false);
+    TMessageBox::Show(nullptr, "unrecorded");
+    TMessageBox::Show(nullptr, "last");
+    TMessageBox::SetRecording(true);
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
+    QCOMPARE(TMessageBox::LastText(), QString("last"));
 }
 
 void TPlatformTest::fileDialogsAnswerQueuedNamesThenCancel() {

@@ -17,6 +17,7 @@ int RunUiTest(int argc, char** argv, QObject& test) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TApplication application(argc, argv);
     TMessageBox::SetUnattended(true);
+    TMessageBox::SetRecording(true);
     TFileDialog::SetUnattended(true);
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,9 +10,12 @@ namespace {
 
 struct TMessageBoxSeam {
     QQueue<QMessageBox::StandardButton> NextAnswers;
+    QString LastText;
+    // Every text since the last ResetRecord, kept only while recording.
     QStringList Texts;
     QString LastDetail;
     bool Unattended = false;
+    bool Recording = false;
 };
 
 TMessageBoxSeam& Seam() {
@@ -27,7 +30,10 @@ QMessageBox::StandardButton Answer(QWidget* parent, const QString& text, const Q
                                    QMessageBox::StandardButton defaultButton,
                                    const std::function<void(QMessageBox&)>& dress) {
     TMessageBoxSeam& seam = Seam();
-    seam.Texts.append(text);
+    seam.LastText = text;
+    if (seam.Recording) {
+        seam.Texts.append(text);
+    }
     seam.LastDetail = detail;
     if (!seam.NextAnswers.isEmpty()) {
         return seam.NextAnswers.dequeue();
@@ -78,9 +84,12 @@ void TMessageBox::SetUnattended(bool unattended) {
     Seam().Unattended = unattended;
 }
 
+void TMessageBox::SetRecording(bool recording) {
+    Seam().Recording = recording;
+}
+
 QString TMessageBox::LastText() {
-    const QStringList& texts = Seam().Texts;
-    return texts.isEmpty() ? QString() : texts.last();
+    return Seam().LastText;
 }
 
 QStringList TMessageBox::ShownTexts() {
@@ -93,6 +102,7 @@ QString TMessageBox::LastDetail() {
 
 void TMessageBox::ResetRecord() {
     Seam().Texts.clear();
+    Seam().LastText.clear();
     Seam().LastDetail.clear();
     Seam().NextAnswers.clear();
 }

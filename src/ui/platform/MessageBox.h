@@ -26,7 +26,10 @@ class TMessageBox {
     static void SetNextAnswer(QMessageBox::StandardButton answer);
     // While unattended, a box with no queued answer is answered with its default button, unseen.
     static void SetUnattended(bool unattended);
-    // The text of the last box, and of every box since the last ResetRecord, shown or answered.
+    // While recording (in tests), every text shown is kept until the next ResetRecord.
+    static void SetRecording(bool recording);
+    // The text of the last box, and while recording of every box since the last ResetRecord,
+    // shown or answered.
     static QString LastText();
     static QStringList ShownTexts();
     // The detailed text of the last box; empty when it had none.
