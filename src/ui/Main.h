@@ -192,6 +192,9 @@ class TMainFrm : public QMainWindow {
     // The survey type as the grid is built for it: whether BoreholeRb itself is enabled.
     bool BoreholeEnabled() const;
     void ReadRealEdit(QLineEdit* edit, float& field);
+    // Offers an origin for typed offsets a float cannot hold (MainOrigin.cpp); false when refused.
+    bool HoldTypedOffsets();
+    void ShowOrigin();
     void ShowGridFields();
     void SetArrayPanelFromDocument();
     // Spacing k (1 or 2) from its list: factor = entry + 1; "Not used" also clears its levels.
@@ -262,6 +265,8 @@ class TMainFrm : public QMainWindow {
     TUpDown* LineGridYZUD = nullptr;
     QPushButton* Previous2Btn = nullptr;
     QPushButton* Next2Btn = nullptr;
+    // The document's origin, shown when it is not 0.
+    QLabel* OriginLbl = nullptr;
 
     // Step 3.
     TElectrodeGridModel* GridModel = nullptr;

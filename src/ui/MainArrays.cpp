@@ -176,11 +176,14 @@ void TMainFrm::ComputeBtnClick() {
 // the statistics dialog saves.
 void TMainFrm::PlanAndShowFigures(bool generate) {
     TViewComputedFRm statisticsDialog(this);
+    QString cut;
     {
         const TWaitCursor busy;
         const TPlanOptions options = PlanOptions();
-        statisticsDialog.SetPlanResult(generate ? ComputeSequence(*Document, options)
-                                                : PlanQuadripoles(*Document, options));
+        const TPlanResult result =
+            generate ? ComputeSequence(*Document, options) : PlanQuadripoles(*Document, options);
+        statisticsDialog.SetPlanResult(result);
+        cut = CutSequenceSentence(result);
     }
     // The empty sequence replaces the one before, but there are no statistics to show.
     if (Document->NbNodes == 0) {
@@ -189,6 +192,9 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
     }
     SetUnsavedWork(true);
     PictureBtn->setEnabled(true);
+    if (!cut.isEmpty()) {
+        Say(cut);
+    }
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

@@ -7,6 +7,7 @@
 #include "model/GridInference.h"
 #include "ui/FileNames.h"
 #include "ui/GuardedHandler.h"
+#include "ui/OriginQuestion.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -29,10 +30,6 @@ QAction* AddNamedAction(QMenu* menu, const char* name, const QString& caption) {
 
 QString Lines(const std::vector<std::string>& problems) {
     return QString::fromStdString(DescribeProblems(problems));
-}
-
-QString Metres(double value) {
-    return QString::number(value, 'f', 3);
 }
 
 // The electrodes that the grid inferred from the document's electrodes would miss, one a line.
@@ -156,11 +153,8 @@ void TMainFrm::Importelectrodes1Click() {
     TOrigin origin;
     if (const std::vector<std::string> lost = PrecisionProblems(read.Positions); !lost.empty()) {
         origin = SuggestedOrigin(read.Positions);
-        const QString question = "The program holds coordinates in single precision, which cannot hold these "
-                                 "positions within 0.001 m:\n" +
-                                 Lines(lost) + "\n\nSubtract the origin (" + Metres(origin.X) + ", " +
-                                 Metres(origin.Y) + ", " + Metres(origin.Z) + ") from every position?";
-        if (TMessageBox::Show(this, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
+        if (TMessageBox::Show(this, OriginQuestion("positions", lost, origin, "position"),
+                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
                               QMessageBox::Yes) != QMessageBox::Yes) {
             return;
         }

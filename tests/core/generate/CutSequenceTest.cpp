@@ -35,8 +35,9 @@ TEST(CutSequenceTest, CountsDegenerateQuadripoles) {
 
 TEST(CutSequenceTest, EverySurfaceArrayCountsWhatASecondCopyOfASpacingAdds) {
     // On the widest square grid where a spacing alone fits in the table, the same spacing twice asks for
-    // every quadripole twice.
-    for (int32_t array = 0; array < 9; ++array) {
+    // every quadripole twice. Complete pole-pole (0) is left out: its rows beyond B run over every used
+    // spacing within each spacing, so a second copy asks for more than twice.
+    for (int32_t array = 1; array < 9; ++array) {
         for (const int side : {40, 30, 20}) {
             auto survey = MakeGridSurvey(side, side);
             survey->ArrayType = array;
