@@ -1,13 +1,11 @@
 #include "cli/CliExchange.h"
 
-#include "files/NumberParse.h"
+#include "cli/OptionValues.h"
+#include "cli/OriginAdvice.h"
 #include "files/QuadripoleList.h"
 #include "generate/GridFit.h"
 
 #include <CLI/CLI.hpp>
-
-#include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -29,24 +27,14 @@ std::string ProblemLines(const std::string& option, const std::string& fileName,
     return text;
 }
 
-// Three real numbers within LargestSurveyedCoordinate.
 std::optional<TOrigin> ParsePoint(const std::array<std::string, 3>& texts) {
-    const auto x = ParseDecimalDouble(texts[0]);
-    const auto y = ParseDecimalDouble(texts[1]);
-    const auto z = ParseDecimalDouble(texts[2]);
-    for (const std::optional<double>& value : {x, y, z}) {
-        if (!value || std::fabs(*value) > LargestSurveyedCoordinate) {
-            return std::nullopt;
-        }
+    const auto x = ParseCoordinate(texts[0]);
+    const auto y = ParseCoordinate(texts[1]);
+    const auto z = ParseCoordinate(texts[2]);
+    if (!x || !y || !z) {
+        return std::nullopt;
     }
     return TOrigin{*x, *y, *z};
-}
-
-std::string Metres(double value) {
-    std::ostringstream text;
-    text.precision(15);
-    text << value;
-    return text.str();
 }
 
 std::string ReadPositions(TSequence& sequence, const std::string& fileName,
@@ -57,11 +45,7 @@ std::string ReadPositions(TSequence& sequence, const std::string& fileName,
     }
     std::vector<std::string> problems = PrecisionProblems(read.Positions, origin.value_or(TOrigin{}));
     if (!problems.empty()) {
-        const TOrigin suggested = SuggestedOrigin(read.Positions);
-        problems.insert(problems.begin(),
-                        "single-precision coordinates cannot hold these positions within 0.001 m; subtract "
-                        "an origin, as in --origin " +
-                            Metres(suggested.X) + " " + Metres(suggested.Y) + " " + Metres(suggested.Z));
+        problems.insert(problems.begin(), OriginAdvice("positions", SuggestedOrigin(read.Positions)));
         return ProblemLines("--electrodes-csv", fileName, problems);
     }
     StoreSurveyedPositions(sequence, read.Positions, origin.value_or(TOrigin{}));
@@ -80,7 +64,10 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
            "--electrodes-csv", texts.PositionFile,
            "Read surveyed electrode positions: number,x,y,z or x,y,z (comma, semicolon, tab or spaces)")
         ->type_name("FILE");
-    app.add_option("--origin", texts.Origin, "Subtract this point from the surveyed positions (UTM)")
+    app.add_option(
+           "--origin", texts.Origin,
+           "Measure coordinates from this real-world point (UTM): subtracted from the surveyed positions "
+           "and the grid offsets, added back in the exports")
         ->type_name("X Y Z");
     app.add_option("--export", texts.Exports,
                    "Export the sequence; repeatable. resipy and r3t also write the electrode positions "
@@ -106,8 +93,6 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
             reject("--origin",
                    "\"" + texts.Origin[0] + " " + texts.Origin[1] + " " + texts.Origin[2] +
                        "\" is not accepted; give three real numbers with a point as decimal separator");
-        } else if (!request.PositionFile) {
-            reject("--origin", "give it with --electrodes-csv FILE");
         }
     }
     TExportOptions options;

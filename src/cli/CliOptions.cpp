@@ -248,8 +248,11 @@ void ReadGridOverrides(TRequestReader& reader, const TOptionTexts& texts, TGridO
     const std::string real = "a real number with a point as decimal separator, as in 2.5";
     reader.Read("--x-spacing", texts.XSpacing, ParseDecimalReal, real, grid.XSpacing);
     reader.Read("--yz-spacing", texts.YZSpacing, ParseDecimalReal, real, grid.YZSpacing);
-    reader.Read("--x-offset", texts.XOffset, ParseDecimalReal, real, grid.XOffset);
-    reader.Read("--yz-offset", texts.YZOffset, ParseDecimalReal, real, grid.YZOffset);
+    const auto coordinate = [](std::string_view text) { return ParseCoordinate(text); };
+    const std::string offset =
+        "a real number with a point as decimal separator, as in 2.5, at most 1e9 in size";
+    reader.Read("--x-offset", texts.XOffset, coordinate, offset, grid.XOffset);
+    reader.Read("--yz-offset", texts.YZOffset, coordinate, offset, grid.YZOffset);
     const std::string size = "a number of nodes from 1 to " + std::to_string(MaxGridNodes);
     reader.Read("--x-size", texts.XSize, IntegerIn(1, MaxGridNodes), size, grid.XSize);
     reader.Read("--yz-size", texts.YZSize, IntegerIn(1, MaxGridNodes), size, grid.YZSize);

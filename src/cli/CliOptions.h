@@ -15,12 +15,13 @@
 // or the quadripole file itself.
 enum class TElectrodeSource { File, Line, Grid, Surveyed, QuadripoleFile };
 
-// Grid fields given on the command line; each one given overrides the inferred value.
+// Grid fields given on the command line; each one given overrides the inferred value. The offsets are
+// real coordinates, held once the origin (--origin) is subtracted.
 struct TGridOverrides {
     std::optional<float> XSpacing;
     std::optional<float> YZSpacing;
-    std::optional<float> XOffset;
-    std::optional<float> YZOffset;
+    std::optional<double> XOffset;
+    std::optional<double> YZOffset;
     std::optional<int32_t> XSize;
     std::optional<int32_t> YZSize;
 };

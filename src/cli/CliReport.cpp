@@ -69,6 +69,10 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, b
                         {"injections", s.OriginalInjections},
                         {"channels_used", s.OriginalChannelsUsed},
                         {"acquisition_time_s", figures.Plan.OriginalAcquisitionTime}};
+    if (figures.Plan.QuadripolesNotGenerated > 0) {
+        json["truncated"] = true;
+        json["quadripoles_not_generated"] = figures.Plan.QuadripolesNotGenerated;
+    }
     if (optimised) {
         json["optimised"] = {{"quadripoles", s.OptimizedQuadCount},
                              {"injections", s.OptimizedInjections},

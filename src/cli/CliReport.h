@@ -15,8 +15,9 @@ struct TRunFigures {
 // ending with its acquisition time.
 std::string FiguresText(const TRunFigures& figures);
 
-// One JSON object: the grid, the original and (when optimised) the optimised figures with their
-// acquisition times in seconds, the channel count after the run, the optimiser (null without
+// One JSON object: the grid, the original figures, when the table's capacity cut the sequence "truncated"
+// (true) and how many quadripoles of the request that left out, the optimised figures (when optimised), with
+// their acquisition times in seconds, the channel count after the run, the optimiser (null without
 // optimisation) and the lower bound of the injections. Floats are written so that they read back to the same
 // float.
 // With `points`, the object also lists each quadripole's plotting point (see PointsJson).

@@ -7,6 +7,7 @@
 #include "cli/CliSurvey.h"
 #include "cli/MessageText.h"
 #include "files/SequenceFile.h"
+#include "plan/CutSequence.h"
 #include "plan/SequencePlan.h"
 
 #include <memory>
@@ -57,6 +58,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WarnOffGrid(*sequence, request.Borehole, err);
     }
     const TRunFigures figures = Compute(*sequence, request);
+    if (const std::string cut = CutSequenceNotice(figures.Plan.QuadripolesNotGenerated); !cut.empty()) {
+        err << "varanel-cli: warning: " << cut << "\n";
+    }
     std::vector<std::string> exports;
     if (const std::string problem =
             ExportTexts(*sequence, request.Borehole, request.Exchange.Exports, exports);

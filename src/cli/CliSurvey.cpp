@@ -1,6 +1,7 @@
 #include "cli/CliSurvey.h"
 
 #include "cli/ElectrodePlacement.h"
+#include "cli/OriginAdvice.h"
 #include "files/SequenceFile.h"
 #include "model/GridCheck.h"
 #include "model/GridInference.h"
@@ -27,11 +28,17 @@ template <typename T> void Override(T& field, const std::optional<T>& given) {
     }
 }
 
-void OverrideGrid(TSequence& sequence, const TGridOverrides& grid) {
+// The offsets given are real coordinates: the document holds them less its origin.
+void OverrideGrid(TSequence& sequence, const TGridOverrides& grid, bool borehole) {
     Override(sequence.XGridSpacing, grid.XSpacing);
     Override(sequence.YZGridSpacing, grid.YZSpacing);
-    Override(sequence.XGridOffset, grid.XOffset);
-    Override(sequence.YZGridOffset, grid.YZOffset);
+    if (grid.XOffset) {
+        sequence.XGridOffset = HeldCoordinate(*grid.XOffset, sequence.Origin.X);
+    }
+    if (grid.YZOffset) {
+        sequence.YZGridOffset =
+            HeldCoordinate(*grid.YZOffset, borehole ? sequence.Origin.Z : sequence.Origin.Y);
+    }
     Override(sequence.XGridSize, grid.XSize);
     Override(sequence.YZGridSize, grid.YZSize);
 }
@@ -44,7 +51,7 @@ void InferGrid(TSequence& sequence, const TCliRequest& request) {
     } else {
         InferGridY(sequence);
     }
-    OverrideGrid(sequence, request.Grid);
+    OverrideGrid(sequence, request.Grid, request.Borehole);
 }
 
 // The grid of a --line or --grid placement, as inference finds it on the placed electrodes unless
@@ -58,7 +65,7 @@ void SetPlacementGrid(TSequence& sequence, const TCliRequest& request) {
     sequence.YZGridSpacing = unitSpacing(request.Rows);
     sequence.XGridSize = request.Columns;
     sequence.YZGridSize = request.Rows;
-    OverrideGrid(sequence, request.Grid);
+    OverrideGrid(sequence, request.Grid, request.Borehole);
 }
 
 // Why the placement does not fit on the grid's nodes, or an empty text.
@@ -80,9 +87,33 @@ bool Placed(const TCliRequest& request) {
     return request.Source == TElectrodeSource::Line || request.Source == TElectrodeSource::Grid;
 }
 
+// Why an offset given cannot be held within the tolerance once the origin is subtracted, with the
+// origin to give instead, one line for each offset; an empty text when both are held.
+std::string OffsetProblem(const TCliRequest& request) {
+    const TOrigin origin = request.Exchange.Origin.value_or(TOrigin{});
+    const bool borehole = request.Borehole;
+    const double x = request.Grid.XOffset.value_or(origin.X);
+    const double yz = request.Grid.YZOffset.value_or(borehole ? origin.Z : origin.Y);
+    const std::vector<std::string> lost = OffsetPrecisionProblems(x, yz, origin, borehole);
+    if (lost.empty()) {
+        return {};
+    }
+    const auto option = [](const std::string& line) {
+        return std::string(line[0] == 'X' ? "--x-offset: " : "--yz-offset: ");
+    };
+    std::string text =
+        option(lost[0]) + OriginAdvice("offsets", SuggestedOffsetOrigin(x, yz, origin, borehole));
+    for (const std::string& line : lost) {
+        text += "\n" + option(line) + line;
+    }
+    return text;
+}
+
 // Reads the electrodes, from a sequence file or another tool's file, and infers their grid; or sets
-// the grid of the placement. Answers the problem with them, or an empty text.
+// the grid of the placement. The document takes the origin. Answers the problem with them, or an
+// empty text.
 std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
+    sequence.Origin = request.Exchange.Origin.value_or(TOrigin{});
     if (Placed(request)) {
         SetPlacementGrid(sequence, request);
         return PlacementProblem(sequence, request);
@@ -107,7 +138,10 @@ void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
 } // namespace
 
 std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request) {
-    std::string problem = SetElectrodeGrid(sequence, request);
+    std::string problem = OffsetProblem(request);
+    if (problem.empty()) {
+        problem = SetElectrodeGrid(sequence, request);
+    }
     if (problem.empty()) {
         problem = GridProblem(sequence, request.Borehole);
     }

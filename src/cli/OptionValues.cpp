@@ -2,9 +2,11 @@
 
 #include "files/NumberParse.h"
 #include "generate/Compute.h"
+#include "model/Origin.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -47,6 +49,14 @@ bool SelectLevelItem(std::string_view item, TSpacing& spacing) {
 }
 
 } // namespace
+
+std::optional<double> ParseCoordinate(std::string_view text) {
+    const std::optional<double> value = ParseDecimalDouble(text);
+    if (!value || std::fabs(*value) > LargestSurveyedCoordinate) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 std::optional<int32_t> ParseIntegerIn(std::string_view text, int32_t low, int32_t high) {
     const std::optional<int32_t> value = ParseDecimalInteger(text);

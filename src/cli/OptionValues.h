@@ -13,6 +13,10 @@
 // A whole decimal number from low to high.
 std::optional<int32_t> ParseIntegerIn(std::string_view text, int32_t low, int32_t high);
 
+// A real-world coordinate (an offset, an origin) with a point as decimal separator, in double precision,
+// at most LargestSurveyedCoordinate in size.
+std::optional<double> ParseCoordinate(std::string_view text);
+
 // Depth levels 1 to 64 as a comma-separated list of numbers and ranges, as in "1-6,8"; answers a
 // spacing of factor 1 with exactly those levels selected.
 std::optional<TSpacing> ParseLevelList(std::string_view text);

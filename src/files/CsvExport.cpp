@@ -1,13 +1,15 @@
 #include "files/NumberFormat.h"
 #include "files/SequenceExport.h"
+#include "files/TrueCoordinateText.h"
 #include "optimise/Statistics.h"
 #include "picture/PlotPoints.h"
 
 // Writes the sequence as a table for spreadsheets: a header row, then one row per quadripole with its
-// index (from 1), the electrode numbers A, B, M and N, the X, Y and Z of each of them (empty for the
-// remote electrode, number 0), the geometric factor K, the number of the injection it belongs to and,
-// for surface surveys, its pseudo-depth (the median depth of investigation; empty where there is
-// none). Commas separate the fields, reals have a point as decimal separator, lines end in CR LF.
+// index (from 1), the electrode numbers A, B, M and N, the real X, Y and Z of each of them (the
+// document's origin added back; empty for the remote electrode, number 0), the geometric factor K, the number
+// of the injection it belongs to and, for surface surveys, its pseudo-depth (the median depth of
+// investigation; empty where there is none). Commas separate the fields, reals have a point as decimal
+// separator, lines end in CR LF.
 namespace {
 
 constexpr std::string_view Header =
@@ -18,8 +20,9 @@ std::string Coordinates(const TSequence& sequence, int32_t number) {
         return ",,";
     }
     const TElectrode& electrode = sequence.Electrodes[static_cast<size_t>(number)];
-    return FormatShortest(electrode.X) + ',' + FormatShortest(electrode.Y) + ',' +
-           FormatShortest(electrode.Z);
+    const TOrigin& origin = sequence.Origin;
+    return FormatTrueCoordinate(electrode.X, origin.X) + ',' + FormatTrueCoordinate(electrode.Y, origin.Y) +
+           ',' + FormatTrueCoordinate(electrode.Z, origin.Z);
 }
 
 std::string Row(const TSequence& sequence, const TPlotPoint& point) {

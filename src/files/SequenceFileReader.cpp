@@ -25,11 +25,14 @@ constexpr size_t ElectrodeFields = 4;
 constexpr size_t QuotedFieldLength = 40;
 
 // The field between quotes for a message, cut after QuotedFieldLength characters.
+// Appended piece by piece: GCC 12 warns of overlapping copies (-Wrestrict) in the Release build of a
+// concatenation that starts from a literal.
 std::string Quoted(std::string_view field) {
-    if (field.size() <= QuotedFieldLength) {
-        return "\"" + std::string(field) + "\"";
-    }
-    return "\"" + std::string(field.substr(0, QuotedFieldLength)) + "...\"";
+    const bool cut = field.size() > QuotedFieldLength;
+    std::string text(1, '"');
+    text.append(field.substr(0, QuotedFieldLength));
+    text.append(cut ? "...\"" : "\"");
+    return text;
 }
 
 bool Contains(std::string_view line, char c) {

@@ -9,15 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <set>
 #include <tuple>
 
 namespace {
-
-constexpr double OriginStep = 100.0;
 
 // Where the number and the coordinates stand in a line; no number column means numbering by order.
 struct TPositionColumns {
@@ -226,20 +223,6 @@ class TPositionReader {
     std::set<int32_t> Numbers;
 };
 
-float Held(double value, double origin) {
-    return static_cast<float>(value - origin);
-}
-
-bool HeldWithinTolerance(double value, double origin) {
-    return std::fabs(static_cast<double>(Held(value, origin)) - (value - origin)) <= CoordinateTolerance;
-}
-
-std::string Metres(double value) {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.3f", value);
-    return text.data();
-}
-
 } // namespace
 
 TSurveyedRead ReadSurveyedPositionsText(std::string_view text) {
@@ -266,25 +249,25 @@ void StoreSurveyedPositions(TSequence& sequence, const std::vector<TSurveyedPosi
     for (const TSurveyedPosition& p : positions) {
         if (p.Number >= 1 && p.Number <= LastScannedSlot) {
             sequence.Electrodes[static_cast<size_t>(p.Number)] =
-                TElectrode{Held(p.X, origin.X), Held(p.Y, origin.Y), Held(p.Z, origin.Z), p.Number};
+                TElectrode{HeldCoordinate(p.X, origin.X), HeldCoordinate(p.Y, origin.Y),
+                           HeldCoordinate(p.Z, origin.Z), p.Number};
             ++count;
         }
     }
     sequence.NbNodes = count;
+    sequence.Origin = origin;
 }
 
 std::vector<std::string> PrecisionProblems(const std::vector<TSurveyedPosition>& positions,
                                            const TOrigin& origin) {
     std::vector<std::string> problems;
     for (const TSurveyedPosition& p : positions) {
-        const std::initializer_list<std::tuple<char, double, double>> axes{
-            {'X', p.X, origin.X}, {'Y', p.Y, origin.Y}, {'Z', p.Z, origin.Z}};
+        const std::initializer_list<std::tuple<const char*, double, double>> axes{
+            {"X", p.X, origin.X}, {"Y", p.Y, origin.Y}, {"Z", p.Z, origin.Z}};
         for (const auto& [axis, value, zero] : axes) {
-            if (!HeldWithinTolerance(value, zero)) {
-                const double held = static_cast<double>(Held(value, zero)) + zero;
-                problems.push_back("electrode " + std::to_string(p.Number) + ": " + axis + " " +
-                                   Metres(value) + " is held as " + Metres(held) + ", " +
-                                   Metres(std::fabs(held - value)) + " m off");
+            if (!IsHeldWithinTolerance(value, zero)) {
+                problems.push_back("electrode " + std::to_string(p.Number) + ": " +
+                                   HeldCoordinateLoss(axis, value, zero));
             }
         }
     }
@@ -302,14 +285,14 @@ TOrigin SuggestedOrigin(const std::vector<TSurveyedPosition>& positions) {
         const auto coordinate = axis.first;
         const auto shift = axis.second;
         const bool needed = std::any_of(positions.begin(), positions.end(), [&](const TSurveyedPosition& p) {
-            return !HeldWithinTolerance(p.*coordinate, 0.0);
+            return !IsHeldWithinTolerance(p.*coordinate, 0.0);
         });
         if (needed) {
             double lowest = positions.front().*coordinate;
             for (const TSurveyedPosition& p : positions) {
                 lowest = std::min(lowest, p.*coordinate);
             }
-            origin.*shift = std::floor(lowest / OriginStep) * OriginStep;
+            origin.*shift = OriginBelow(lowest);
         }
     }
     return origin;

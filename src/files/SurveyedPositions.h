@@ -1,14 +1,12 @@
 #pragma once
 
+#include "model/Origin.h"
 #include "model/Sequence.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The largest size of a surveyed coordinate or an origin (metres); larger values are refused.
-inline constexpr double LargestSurveyedCoordinate = 1e9;
 
 // One electrode position as surveyed (GPS, total station), in full precision.
 struct TSurveyedPosition {
@@ -24,14 +22,6 @@ struct TSurveyedRead {
     std::vector<std::string> Problems;
 };
 
-// A point subtracted from every position before it is stored, so that large coordinates (UTM) fit in
-// the document's single-precision floats.
-struct TOrigin {
-    double X = 0.0;
-    double Y = 0.0;
-    double Z = 0.0;
-};
-
 // Reads a table of positions: columns number, x, y, z, or x, y, z numbered 1, 2, ... in line order.
 // An optional first line naming the columns (x, y, z and a number column such as "number", "no" or
 // "id"; also east, north, elevation) picks them out of other columns. Fields are separated by commas,
@@ -40,8 +30,8 @@ struct TOrigin {
 TSurveyedRead ReadSurveyedPositionsText(std::string_view text);
 TSurveyedRead ReadSurveyedPositionsFile(const std::string& fileName);
 
-// Replaces the electrode table with the positions minus the origin, rounded to float, and sets NbNodes
-// to their count. Touches no other field of the document.
+// Replaces the electrode table with the positions minus the origin, rounded to float, sets NbNodes to
+// their count and keeps the origin in the document. Touches no other field of the document.
 void StoreSurveyedPositions(TSequence& sequence, const std::vector<TSurveyedPosition>& positions,
                             const TOrigin& origin = {});
 

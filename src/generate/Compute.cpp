@@ -40,23 +40,27 @@ const TArrayEntry* CatalogueEntry(const std::array<TArrayEntry, Size>& list, int
 } // namespace
 
 int32_t GenerateQuadripoles(TSequence& sequence, bool borehole, TLookupMethod method) {
+    return GenerateSequence(sequence, borehole, method).Injections;
+}
+
+TGeneration GenerateSequence(TSequence& sequence, bool borehole, TLookupMethod method) {
     TWorkQuadripole work{};
     sequence.QuadCount = 0;
     sequence.Quadripoles.fill(TQuadripole{0, 0, 0, 0});
     // A grid of more nodes on an axis than a grid may have is not generated over: inferred from a
     // crafted file it can run to thousands of millions.
     if (sequence.XGridSize > MaxGridNodes || sequence.YZGridSize > MaxGridNodes) {
-        return 0;
+        return {};
     }
 
     const TArrayEntry* entry = borehole ? CatalogueEntry(BoreholeArrays, sequence.BoreholeArrayType)
                                         : CatalogueEntry(SurfaceArrays, sequence.ArrayType);
     if (entry == nullptr && !borehole) {
-        return 0;
+        return {};
     }
     if (entry != nullptr) {
         const std::unique_ptr<TElectrodeLocator> locator = MakeLocator(sequence, borehole, method);
         entry->Generate(work, sequence, *locator);
     }
-    return CountInjections(sequence);
+    return {CountInjections(sequence), work.NotGenerated};
 }

@@ -20,8 +20,19 @@ extern const std::array<TArrayEntry, 2> BoreholeArrays;
 // How the generators find the electrode at a position: the fast index or the reference scan.
 enum class TLookupMethod { Indexed, Scan };
 
+// What a generation answers: the injection count of the generated order, and how many quadripoles of
+// the request did not fit in the table (complete candidates past its capacity, duplicates included).
+struct TGeneration {
+    int32_t Injections = 0;
+    int64_t NotGenerated = 0;
+};
+
 // Fills the quadripole table for the selected array type and answers the injection count of the
 // generated order; 0 without counting when the surface index is outside the catalogue, and with an
 // empty table when an axis of the grid has more than MaxGridNodes nodes.
 int32_t GenerateQuadripoles(TSequence& sequence, bool borehole,
                             TLookupMethod method = TLookupMethod::Indexed);
+
+// The same, answering also the count of quadripoles cut off at the table's capacity.
+TGeneration GenerateSequence(TSequence& sequence, bool borehole,
+                             TLookupMethod method = TLookupMethod::Indexed);

@@ -2,7 +2,8 @@
 
 bool TGenerationRun::Write() {
     if (W.Count >= MaxQuadripoles) {
-        return false;
+        ++W.NotGenerated;
+        return true;
     }
     Doc.Quadripoles[W.Count] = TQuadripole{W.A, W.B, W.M, W.N};
     ++W.Count;

@@ -58,6 +58,7 @@ class TGenerationRun {
     TGenerationRun(TWorkQuadripole& work, TSequence& sequence, const TElectrodeLocator& locator)
         : W(work), Doc(sequence), Locator(locator) {
         W.Count = 0;
+        W.NotGenerated = 0;
     }
 
     // Looks the electrode up at its stored position and keeps its number: true when one stands there.
@@ -75,8 +76,8 @@ class TGenerationRun {
     float& Along(const TPassElectrode& electrode) { return W.*electrode.Along; }
     float& Across(const TPassElectrode& electrode) { return W.*electrode.Across; }
 
-    // Writes (A, B, M, N) of the working record. False when the table was already full: the
-    // generator must stop at once and return Finish().
+    // Writes (A, B, M, N) of the working record. Once the table is full, the candidate is only
+    // counted in NotGenerated and the generator goes on, so that the count covers the whole request.
     bool Write();
 
     // Sets QuadCount to the number written and answers it.

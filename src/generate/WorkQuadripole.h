@@ -21,4 +21,6 @@ struct TWorkQuadripole {
     float YN;
     float AX;
     float AY;
+    // Candidates complete after the table was full: counted, not written.
+    int64_t NotGenerated;
 };

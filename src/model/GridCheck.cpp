@@ -43,6 +43,15 @@ bool IsAcceptedSpacing(float spacing) {
     return (kind == FP_ZERO || kind == FP_NORMAL) && !std::signbit(spacing);
 }
 
+std::string CrowdedAxisProblem(const char* name, float spacing, int32_t size) {
+    if (size <= 1 || !(std::fabs(spacing) < LeastNodeSpacing)) {
+        return {};
+    }
+    return std::string("the ") + name + " grid spacing " + Number(spacing) +
+           " is under 0.01 m: sequence files write coordinates to 0.01 m, so its nodes could not be told "
+           "apart";
+}
+
 std::string AxisProblem(const TCable& cable, TGridAxis axis, const char* name, float spacing, int32_t size) {
     const std::string grid = std::string("the ") + name + " grid ";
     if (size > MaxGridNodes) {
@@ -59,10 +68,18 @@ std::string AxisProblem(const TCable& cable, TGridAxis axis, const char* name, f
     if (spacing == 0.0F && size > 1) {
         return grid + "spacing 0 is accepted only on an axis of one node, not " + std::to_string(size);
     }
-    return {};
+    return CrowdedAxisProblem(name, spacing, size);
 }
 
 } // namespace
+
+std::string CrowdedNodesProblem(const TCable& cable, bool borehole) {
+    std::string problem = CrowdedAxisProblem("X", cable.XGridSpacing, cable.XGridSize);
+    if (problem.empty()) {
+        problem = CrowdedAxisProblem(borehole ? "Z" : "Y", cable.YZGridSpacing, cable.YZGridSize);
+    }
+    return problem;
+}
 
 std::string GridProblem(const TCable& cable, bool borehole) {
     std::string problem = AxisProblem(cable, TGridAxis::X, "X", cable.XGridSpacing, cable.XGridSize);

@@ -30,6 +30,19 @@ void TCable::ResetGrid() {
     NbNodes = 0;
     XGridSize = 1;
     YZGridSize = 1;
+    Origin = TOrigin{};
+}
+
+void TCable::MoveOrigin(const TOrigin& shift, bool borehole) {
+    XGridOffset = HeldCoordinate(XGridOffset, shift.X);
+    YZGridOffset = HeldCoordinate(YZGridOffset, borehole ? shift.Z : shift.Y);
+    for (TElectrode& electrode : Electrodes) {
+        if (electrode.Number != 0) {
+            electrode = {HeldCoordinate(electrode.X, shift.X), HeldCoordinate(electrode.Y, shift.Y),
+                         HeldCoordinate(electrode.Z, shift.Z), electrode.Number};
+        }
+    }
+    Origin = {Origin.X + shift.X, Origin.Y + shift.Y, Origin.Z + shift.Z};
 }
 
 int32_t TCable::FindElectrodeXY(float x, float y) const {

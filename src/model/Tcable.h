@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Origin.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,10 +29,16 @@ struct TCable {
     int32_t XGridSize;
     int32_t YZGridSize;
     std::array<TElectrode, ElectrodeSlots> Electrodes;
+    // The real-world point every coordinate above is measured from; the sequence file does not hold it.
+    TOrigin Origin;
 
     TCable();
 
     void ResetGrid();
+    // Measures every coordinate from the origin moved by `shift`: the shift is added to Origin and
+    // taken from every electrode and from the grid offsets (the second one on Z for a borehole survey,
+    // on Y otherwise), so that each keeps its real position.
+    void MoveOrigin(const TOrigin& shift, bool borehole);
     // The number of the lowest electrode within CoordinateTolerance of (x, y), or 0.
     int32_t FindElectrodeXY(float x, float y) const;
     // The number of the lowest electrode within CoordinateTolerance of (x, z), or 0.

@@ -40,8 +40,10 @@ TPlanResult Plan(TSequence& sequence, const TPlanOptions& options, int32_t origi
 } // namespace
 
 TPlanResult ComputeSequence(TSequence& sequence, const TPlanOptions& options) {
-    const int32_t generated = GenerateQuadripoles(sequence, options.Borehole);
-    return Plan(sequence, options, generated);
+    const TGeneration generated = GenerateSequence(sequence, options.Borehole);
+    TPlanResult result = Plan(sequence, options, generated.Injections);
+    result.QuadripolesNotGenerated = generated.NotGenerated;
+    return result;
 }
 
 TPlanResult PlanQuadripoles(TSequence& sequence, const TPlanOptions& options) {

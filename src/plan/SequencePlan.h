@@ -27,6 +27,8 @@ struct TPlanResult {
     int32_t InjectionsLowerBound = 0;
     double OriginalAcquisitionTime = 0.0;
     double OptimizedAcquisitionTime = 0.0;
+    // Quadripoles of the request that did not fit in the table: the sequence was cut when not 0.
+    int64_t QuadripolesNotGenerated = 0;
 };
 
 // The Compute command's work: generates the sequence of the selected array, optimises it with the

@@ -211,6 +211,9 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     // The survey type as the grid is built for it: whether BoreholeRb itself is enabled.
     bool BoreholeEnabled() const;
     void ReadRealEdit(QLineEdit* edit, float& field);
+    // Offers an origin for typed offsets a float cannot hold (MainOrigin.cpp); false when refused.
+    bool HoldTypedOffsets();
+    void ShowOrigin();
     void ShowGridFields();
     // Asks whether to drop the electrodes that no cell of the grid just built shows; false when the
     // operator goes back to the grid dimensions instead.
@@ -277,6 +280,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     TUpDown* LineGridYZUD = nullptr;
     QPushButton* Previous2Btn = nullptr;
     QPushButton* Next2Btn = nullptr;
+    // The document's origin, shown when it is not 0.
+    QLabel* OriginLbl = nullptr;
 
     // Step 3: the electrode grid and its view.
     TElectrodeGrid* ElectrodeGrid = nullptr;

@@ -175,12 +175,15 @@ void TMainFrm::ComputeBtnClick() {
 // the statistics dialog saves.
 void TMainFrm::PlanAndShowFigures(bool generate) {
     TViewComputedFRm statisticsDialog(this);
+    QString cut;
     {
         const TWaitCursor busy;
         const TPlanOptions options = SurveyDocument->PlanOptions();
-        statisticsDialog.SetPlanResult(generate ? ComputeSequence(*Document, options)
-                                                : PlanQuadripoles(*Document, options));
+        const TPlanResult result =
+            generate ? ComputeSequence(*Document, options) : PlanQuadripoles(*Document, options);
+        statisticsDialog.SetPlanResult(result);
         SurveyDocument->SequencePlanned(generate, options);
+        cut = CutSequenceSentence(result);
     }
     // The empty sequence replaces the one before, but there are no statistics to show.
     if (Document->NbNodes == 0) {
@@ -188,6 +191,9 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
         return;
     }
     SetUnsavedWork(true);
+    if (!cut.isEmpty()) {
+        Say(cut);
+    }
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

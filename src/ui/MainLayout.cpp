@@ -192,6 +192,8 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     QHBoxLayout* yzSize = SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD");
     Previous2Btn = MakeStepButton("Previous2Btn", "Previous", false);
     Next2Btn = MakeStepButton("Next2Btn", "Next", true);
+    OriginLbl = MakeNamed<QLabel>("OriginLbl", "");
+    OriginLbl->hide();
 
     // The X row on top, the Y or Z row below; a Y caption and its Z twin share one place.
     auto* layout = new QGridLayout(ElectrodeLocationGb);
@@ -202,6 +204,7 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     layout->addWidget(XGridOffsetLblx, 0, 4);
     layout->addWidget(XGridSizeLbl, 0, 5);
     layout->addLayout(xSize, 0, 6);
+    layout->addWidget(OriginLbl, 0, 7, Qt::AlignRight);
     layout->addWidget(Previous2Btn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     for (QLabel* caption : {YGridSpacingLbl, ZGridSpacingLbl}) {
         layout->addWidget(caption, 1, 1);

@@ -136,6 +136,7 @@ void TMainFrm::ShowGridFields() {
     LineGridYZTxt->setText(QString::number(Document->YZGridSize));
     YZGridOffsetLblx->setText(FormatReal(Document->YZGridOffset));
     XGridOffsetLblx->setText(FormatReal(Document->XGridOffset));
+    ShowOrigin();
 }
 
 void TMainFrm::Previous2BtnClick() {
@@ -155,17 +156,25 @@ void TMainFrm::ReadRealEdit(QLineEdit* edit, float& field) {
     }
 }
 
-// A grid typed with more than MaxGridNodes nodes on an axis is not built, and electrodes that stand
-// in no cell of the grid are not kept unseen: the operator stays in step 2 to set it again, or drops
-// them.
+// A grid typed with more than MaxGridNodes nodes on an axis, or with nodes closer than
+// LeastNodeSpacing, is not built, nor one with offsets a float cannot hold unless an origin is taken:
+// the operator stays in step 2 to set it again. Electrodes that stand in no cell of the grid are not
+// kept unseen: the operator drops them or stays in step 2.
 void TMainFrm::Next2BtnClick() {
+    if (!HoldTypedOffsets()) {
+        return;
+    }
     ReadRealEdit(XGridSpacingLblx, Document->XGridSpacing);
     ReadRealEdit(YZGridSpacingLblx, Document->YZGridSpacing);
     ReadRealEdit(XGridOffsetLblx, Document->XGridOffset);
     ReadRealEdit(YZGridOffsetLblx, Document->YZGridOffset);
     Document->YZGridSize = ReadInteger(LineGridYZTxt->text()).value_or(1);
     Document->XGridSize = ReadInteger(LineGridXTxt->text()).value_or(1);
-    if (const QString problem = OversizedAxis(*Document, BoreholeEnabled()); !problem.isEmpty()) {
+    QString problem = OversizedAxis(*Document, BoreholeEnabled());
+    if (problem.isEmpty()) {
+        problem = QString::fromStdString(CrowdedNodesProblem(*Document, BoreholeEnabled()));
+    }
+    if (!problem.isEmpty()) {
         TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
         return;
     }

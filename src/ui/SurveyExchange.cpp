@@ -10,6 +10,7 @@
 #include "model/GridInference.h"
 #include "ui/DocumentSite.h"
 #include "ui/FileNames.h"
+#include "ui/OriginQuestion.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -21,10 +22,6 @@ namespace {
 
 QString Lines(const std::vector<std::string>& problems) {
     return QString::fromStdString(DescribeProblems(problems));
-}
-
-QString Metres(double value) {
-    return QString::number(value, 'f', 3);
 }
 
 // The electrodes that the grid inferred from the document's electrodes would miss, one a line.
@@ -47,11 +44,7 @@ bool AcceptOrigin(QWidget* parent, const std::vector<TSurveyedPosition>& positio
         return true;
     }
     origin = SuggestedOrigin(positions);
-    const QString question = "The program holds coordinates in single precision, which cannot hold these "
-                             "positions within 0.001 m:\n" +
-                             Lines(lost) + "\n\nSubtract the origin (" + Metres(origin.X) + ", " +
-                             Metres(origin.Y) + ", " + Metres(origin.Z) + ") from every position?";
-    return TMessageBox::Show(parent, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
+    return TMessageBox::Show(parent, OriginQuestion("positions", lost, origin, "position"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
                              QMessageBox::Yes) == QMessageBox::Yes;
 }
 

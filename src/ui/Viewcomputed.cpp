@@ -1,6 +1,7 @@
 #include "ui/Viewcomputed.h"
 
 #include "optimise/Statistics.h"
+#include "plan/CutSequence.h"
 #include "plan/SequencePlan.h"
 #include "ui/DialogParts.h"
 #include "ui/LocaleNumbers.h"
@@ -58,6 +59,7 @@ TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     layout->addWidget(MakeOriginalGroup());
     layout->addWidget(MakeOptimizedGroup());
     layout->addWidget(MakeAcquisitionTimeGroup());
+    layout->addWidget(MakeCutSequenceText());
     layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
     AlignFigureColumn(*this);
     resize(447, 272);
@@ -97,12 +99,30 @@ QGroupBox* TViewComputedFRm::MakeAcquisitionTimeGroup() {
     return group;
 }
 
+QString CutSequenceSentence(const TPlanResult& result) {
+    const QString notice = QString::fromStdString(CutSequenceNotice(result.QuadripolesNotGenerated));
+    return notice.isEmpty() ? notice : notice.at(0).toUpper() + notice.mid(1) + '.';
+}
+
+// Says, under the figures, that the table's capacity cut the sequence and how much of the request is
+// missing; hidden when nothing was cut.
+QLabel* TViewComputedFRm::MakeCutSequenceText() {
+    CutSequenceLbl = new QLabel;
+    CutSequenceLbl->setObjectName("CutSequenceLbl");
+    CutSequenceLbl->setWordWrap(true);
+    CutSequenceLbl->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    CutSequenceLbl->hide();
+    return CutSequenceLbl;
+}
+
 void TViewComputedFRm::SetPlanResult(const TPlanResult& result) {
     SetStatistics(result.Statistics);
     const auto duration = [](double seconds) { return QString::fromStdString(FormatDuration(seconds)); };
     OriginalAcquisitionTimeLblx->setText(duration(result.OriginalAcquisitionTime));
     OptimizedAcquisitionTimeLblx->setText(duration(result.OptimizedAcquisitionTime));
     InjectionsLowerBoundLblx->setText(QString::number(result.InjectionsLowerBound));
+    CutSequenceLbl->setText(CutSequenceSentence(result));
+    CutSequenceLbl->setVisible(!CutSequenceLbl->text().isEmpty());
 }
 
 void TViewComputedFRm::SetStatistics(const TSequenceStatistics& statistics) {

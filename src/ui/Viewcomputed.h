@@ -8,8 +8,12 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+// The notice of a sequence the table's capacity cut, as a sentence; empty when nothing was cut.
+QString CutSequenceSentence(const TPlanResult& result);
+
 // The statistics dialog "Computed": the figures of the generated sequence and of the optimised one,
-// and under them the estimated acquisition time of both and the lower bound of the injections.
+// and under them the estimated acquisition time of both and the lower bound of the injections, and a
+// warning when the table's capacity cut the sequence.
 // OK asks the caller to save the sequence.
 class TViewComputedFRm : public QDialog {
     Q_OBJECT
@@ -25,6 +29,7 @@ class TViewComputedFRm : public QDialog {
     QGroupBox* MakeOriginalGroup();
     QGroupBox* MakeOptimizedGroup();
     QGroupBox* MakeAcquisitionTimeGroup();
+    QLabel* MakeCutSequenceText();
 
     QLabel* OriginalQuadMaxLblx;
     QLabel* OriginalInjectionLblx;
@@ -36,6 +41,7 @@ class TViewComputedFRm : public QDialog {
     QLabel* OriginalAcquisitionTimeLblx;
     QLabel* OptimizedAcquisitionTimeLblx;
     QLabel* InjectionsLowerBoundLblx;
+    QLabel* CutSequenceLbl;
     QPushButton* OkBtn;
     QPushButton* BitBtn1;
 };

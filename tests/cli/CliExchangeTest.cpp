@@ -207,6 +207,8 @@ TEST(CliExchange, RefusesOptionValues) {
     EXPECT_EQ(
         RunInProcess({"--line", "4", "--export", "svg", "x"}).Err,
         "varanel-cli: --export: \"svg\" is not accepted; give pygimli, r2, resipy, r3t or csv and a file\n");
-    EXPECT_EQ(RunInProcess({"--line", "4", "--origin", "1", "2", "3"}).Err,
-              "varanel-cli: --origin: give it with --electrodes-csv FILE\n");
+    EXPECT_EQ(
+        RunInProcess({"--line", "4", "--origin", "1", "2", "x"}).Err,
+        "varanel-cli: --origin: \"1 2 x\" is not accepted; give three real numbers with a point as decimal "
+        "separator\n");
 }

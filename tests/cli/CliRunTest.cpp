@@ -252,3 +252,21 @@ TEST(CliRunTest, ProgramSeparatesResultsErrorsAndExitStatus) {
     EXPECT_EQ(help.Exit, 0);
     EXPECT_NE(help.Out.find("Usage: varanel-cli"), std::string::npos);
 }
+
+TEST(CliRunTest, SequenceCutAtTheTableCapacityIsToldOnStandardErrorAndInTheJson) {
+    // Dipole-dipole, levels 1 to 20 on 45 x 44 electrodes asks for 56950 quadripoles.
+    const TRun cut = RunInProcess({"--grid", "45", "44", "--levels", "1-20", "--no-optimise", "--json"});
+    ASSERT_EQ(cut.Exit, 0) << cut.Err;
+    EXPECT_EQ(cut.Err,
+              "varanel-cli: warning: the sequence was cut at 16000 quadripoles: 40950 quadripoles of "
+              "the request were not generated\n");
+    const auto json = nlohmann::json::parse(cut.Out);
+    EXPECT_EQ(json["original"]["quadripoles"], 16000);
+    EXPECT_EQ(json["truncated"], true);
+    EXPECT_EQ(json["quadripoles_not_generated"], 40950);
+
+    const TRun whole = RunInProcess({"--grid", "45", "44", "--levels", "1-4", "--json"});
+    ASSERT_EQ(whole.Exit, 0) << whole.Err;
+    EXPECT_EQ(whole.Err, "");
+    EXPECT_FALSE(nlohmann::json::parse(whole.Out).contains("truncated"));
+}

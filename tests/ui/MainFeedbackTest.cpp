@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTableView>
@@ -58,6 +59,7 @@ class TMainFeedbackTest : public QObject {
     }
     void computeKeyAndSaveAreTold();
     void channelCountOutOfRangeIsTold();
+    void sequenceCutAtTheTableCapacityIsTold();
     void cellWithoutElectrodeNumberIsTold();
     void computeWithoutElectrodeIsRefused();
     void coordinateFileErrorGivesReason();
@@ -85,6 +87,33 @@ void TMainFeedbackTest::computeKeyAndSaveAreTold() {
     QVERIFY(fixture.Document().QuadCount > 0);
     QCOMPARE(Status(fixture),
              QString("Saved line24.txt: 24 electrodes, %1 quadripoles").arg(fixture.Document().QuadCount));
+}
+
+// Dipole-dipole, levels 1 to 20 on 45 x 44 electrodes asks for 56950 quadripoles.
+void TMainFeedbackTest::sequenceCutAtTheTableCapacityIsTold() {
+    TMainWindowFixture fixture;
+    std::vector<TElectrode> grid;
+    for (int32_t e = 1; e <= 45 * 44; ++e) {
+        grid.push_back(
+            TElectrode{static_cast<float>((e - 1) % 45), static_cast<float>((e - 1) / 45), 0.0F, e});
+    }
+    fixture.PlaceElectrodes(grid);
+    fixture.Click("Next1Btn");
+    fixture.Click("Next2Btn");
+    fixture.Click("New3Btn");
+    SetFirstLevels(fixture.Document().Spacings[0], 20);
+    QString cut;
+    WhenModal<TViewComputedFRm>([&cut](TViewComputedFRm& dialog) {
+        cut = Child<QLabel>(dialog, "CutSequenceLbl")->text();
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    });
+    fixture.Click("ComputeBtn");
+
+    const QString told("The sequence was cut at 16000 quadripoles: 40950 quadripoles of the request were not "
+                       "generated.");
+    QCOMPARE(fixture.Document().QuadCount, 16000);
+    QCOMPARE(cut, told);
+    QCOMPARE(Status(fixture), told);
 }
 
 void TMainFeedbackTest::channelCountOutOfRangeIsTold() {

@@ -87,9 +87,10 @@ void TMainReadabilityTest::gridHeadersShowCoordinatesInFull_data() {
     QTest::addColumn<QString>("spacing");
     QTest::newRow("a local line") << "1975"
                                   << "5";
-    QTest::newRow("UTM easting") << "512345.67"
+    // Offsets a float holds within a millimetre: others are offered an origin first.
+    QTest::newRow("UTM easting") << "512345.75"
                                  << "2.5";
-    QTest::newRow("UTM northing") << "5412345.67"
+    QTest::newRow("UTM northing") << "5412345.5"
                                   << "10";
     QTest::newRow("widest at the end") << "5"
                                        << "-100000";

@@ -45,6 +45,21 @@ class TViewcomputedTest : public QObject {
         QCOMPARE(CaptionOf(dialog, "OriginalAcquisitionTimeLblx"), QStringLiteral("Original sequence :"));
     }
 
+    void TellsWhenTheTableCutTheSequence() {
+        TViewComputedFRm dialog;
+        TPlanResult result;
+        result.Statistics = TSequenceStatistics{16000, 1600, 10, 16000, 1600, 10, 1.0};
+        dialog.SetPlanResult(result);
+        QVERIFY(Child<QLabel>(dialog, "CutSequenceLbl")->isHidden());
+        result.QuadripolesNotGenerated = 40950;
+        dialog.SetPlanResult(result);
+        QVERIFY(!Child<QLabel>(dialog, "CutSequenceLbl")->isHidden());
+        QCOMPARE(
+            Text(dialog, "CutSequenceLbl"),
+            QStringLiteral("The sequence was cut at 16000 quadripoles: 40950 quadripoles of the request were "
+                           "not generated."));
+    }
+
     void GainStaysEmptyWithoutInjections() {
         TViewComputedFRm dialog;
         dialog.SetStatistics(TSequenceStatistics{0, 0, 1, 0, 0, 1, std::nullopt});

@@ -10,6 +10,18 @@
 
 #include <sys/resource.h>
 
+// GCC names the address sanitizer with __SANITIZE_ADDRESS__, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VARANEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARANEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef VARANEL_ADDRESS_SANITIZER
+#define VARANEL_ADDRESS_SANITIZER 0
+#endif
+
 using namespace std::string_literals;
 
 namespace {
@@ -229,7 +241,7 @@ TEST(ReadSequenceFileTest, FilesAbove64MegabytesAreRefused) {
 }
 
 TEST(ReadSequenceFileTest, MemoryStaysWithinASmallMultipleOfTheFileSize) {
-#ifdef __SANITIZE_ADDRESS__
+#if VARANEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer's shadow memory and quarantine outweigh the reader's own";
 #endif
     constexpr size_t Bytes = 32U * 1024U * 1024U;

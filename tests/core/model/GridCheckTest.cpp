@@ -38,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TGridCase{"unit line", 1.0F, 10, ""}, TGridCase{"largest", 0.5F, MaxGridNodes, ""},
         TGridCase{"single node without spacing", 0.0F, 1, ""},
-        TGridCase{"tiny but normal", std::numeric_limits<float>::min(), 2, ""},
+        TGridCase{"tiny but normal on one node", std::numeric_limits<float>::min(), 1, ""},
+        TGridCase{"a hundredth apart", 0.01F, 2, ""},
+        TGridCase{"tiny but normal", std::numeric_limits<float>::min(), 2,
+                  "the X grid spacing 1.17549e-38 is under 0.01 m"},
+        TGridCase{"a millimetre apart", 0.001F, 10,
+                  "the X grid spacing 0.001 is under 0.01 m: sequence files write coordinates to 0.01 m, so "
+                  "its nodes could not be told apart"},
         TGridCase{"too many nodes", 1.0F, MaxGridNodes + 1, "the X grid has 2001 nodes, more than 2000"},
         TGridCase{"no node", 1.0F, 0, "the X grid has 0 nodes: give 1 to 2000"},
         TGridCase{"zero spacing on a line", 0.0F, 2,
@@ -60,6 +66,19 @@ TEST(GridCheckTest, NamesTheSecondAxisAfterTheSurvey) {
               "the Y grid spacing 0 is accepted only on an axis of one node, not 3");
     EXPECT_EQ(GridProblem(*cable, true),
               "the Z grid spacing 0 is accepted only on an axis of one node, not 3");
+}
+
+TEST(GridCheckTest, CrowdedNodesOnEitherAxis) {
+    auto cable = std::make_unique<TCable>();
+    cable->XGridSize = 2;
+    cable->YZGridSize = 2;
+    EXPECT_EQ(CrowdedNodesProblem(*cable, false), "");
+    cable->XGridSpacing = -0.5F;
+    EXPECT_EQ(CrowdedNodesProblem(*cable, false), "");
+    cable->YZGridSpacing = 0.0F;
+    EXPECT_EQ(CrowdedNodesProblem(*cable, true).substr(0, 31), "the Z grid spacing 0 is under 0");
+    cable->YZGridSize = 1;
+    EXPECT_EQ(CrowdedNodesProblem(*cable, true), "");
 }
 
 TEST(GridCheckTest, TooManyNodesNameTheElectrodesOfTheSpacing) {

@@ -1,0 +1,87 @@
+// Step 2 with real-world coordinates: a typed offset a float cannot hold is offered an origin, the origin
+// taken is shown, and a grid whose nodes the sequence file could not tell apart is not built.
+#include "MainWindowFixture.h"
+#include "PanelTestSupport.h"
+#include "UiTestMain.h"
+
+#include "ui/platform/MessageBox.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TMainOriginTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { TMessageBox::ResetRecord(); }
+    void offsetAFloatCannotHoldTakesTheOriginOffered();
+    void refusedOriginLeavesStepTwoAsItWas();
+    void nodesCloserThanTheFileTellsApartAreRefused();
+};
+
+namespace {
+
+// Four electrodes on a line along X, in step 2 with the Y offset typed.
+void TypeYOffset(TMainWindowFixture& fixture, const QString& offset) {
+    fixture.PlaceElectrodes(ElectrodeLine(4));
+    fixture.Click("Next1Btn");
+    fixture.Type("YZGridOffsetLblx", offset);
+}
+
+} // namespace
+
+void TMainOriginTest::offsetAFloatCannotHoldTakesTheOriginOffered() {
+    TMainWindowFixture fixture;
+    TypeYOffset(fixture, "5123456.25");
+    QVERIFY(fixture.Find("OriginLbl")->isHidden());
+    TMessageBox::SetNextAnswer(QMessageBox::Yes);
+    fixture.Click("Next2Btn");
+
+    QCOMPARE(
+        TMessageBox::LastText(),
+        QString("The program holds coordinates in single precision, which cannot hold these offsets within "
+                "0.001 m:\nY offset 5123456.250 is held as 5123456.000, 0.250 m off\n\nSubtract the origin "
+                "(0.000, 5123400.000, 0.000) from every coordinate?"));
+    const TSequence& document = fixture.Document();
+    QCOMPARE(document.Origin.Y, 5123400.0);
+    QCOMPARE(document.YZGridOffset, 56.25F);
+    QCOMPARE(fixture.Text("YZGridOffsetLblx"), QString("56.25"));
+    // The electrodes keep their real positions, the step goes on and the origin is shown.
+    QCOMPARE(document.Electrodes[2].X, 1.0F);
+    QCOMPARE(document.Electrodes[2].Y, -5123400.0F);
+    QVERIFY(fixture.Find("StringGrid")->isVisible());
+    QVERIFY(!fixture.Find("OriginLbl")->isHidden());
+    QCOMPARE(fixture.Text("OriginLbl"), QString("Origin : (0.00; 5123400.00; 0.00)"));
+}
+
+void TMainOriginTest::refusedOriginLeavesStepTwoAsItWas() {
+    TMainWindowFixture fixture;
+    TypeYOffset(fixture, "5123456.25");
+    TMessageBox::SetNextAnswer(QMessageBox::Cancel);
+    fixture.Click("Next2Btn");
+
+    QVERIFY(TMessageBox::LastText().startsWith("The program holds coordinates in single precision"));
+    QCOMPARE(fixture.Document().Origin.Y, 0.0);
+    QCOMPARE(fixture.Document().YZGridOffset, 0.0F);
+    QCOMPARE(fixture.Document().Electrodes[2].Y, 0.0F);
+    QCOMPARE(fixture.Text("YZGridOffsetLblx"), QString("5123456.25"));
+    QVERIFY(fixture.Find("Next2Btn")->isEnabled());
+    QVERIFY(!fixture.Find("StringGrid")->isVisible());
+}
+
+void TMainOriginTest::nodesCloserThanTheFileTellsApartAreRefused() {
+    TMainWindowFixture fixture;
+    fixture.Click("Next1Btn");
+    fixture.Type("XGridSpacingLblx", "0.001");
+    fixture.Type("LineGridXTxt", "10");
+    fixture.Click("Next2Btn");
+
+    QCOMPARE(
+        TMessageBox::LastText(),
+        QString("The grid cannot be built: the X grid spacing 0.001 is under 0.01 m: sequence files write "
+                "coordinates to 0.01 m, so its nodes could not be told apart."));
+    QVERIFY(fixture.Find("Next2Btn")->isEnabled());
+    QVERIFY(!fixture.Find("StringGrid")->isVisible());
+}
+
+VARANEL_UI_TEST_MAIN(TMainOriginTest)
+#include "MainOriginTest.moc"
