@@ -32,7 +32,8 @@ std::string ElectrodeLines(const std::vector<TElectrode>& electrodes, TSurveySha
     for (const TElectrode& electrode : electrodes) {
         if (grid) {
             text += FormatTrueCoordinate(electrode.X, origin.X) + '\t' +
-                    FormatTrueCoordinate(electrode.Y, origin.Y) + '\t' + Vertical(electrode, borehole, origin);
+                    FormatTrueCoordinate(electrode.Y, origin.Y) + '\t' +
+                    Vertical(electrode, borehole, origin);
         } else {
             text += AlongProfile(electrode, shape, origin) + '\t' + Vertical(electrode, borehole, origin);
         }

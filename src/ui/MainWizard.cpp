@@ -4,8 +4,8 @@
 #include "model/GridInference.h"
 #include "ui/ElectrodeGrid.h"
 #include "ui/ElectrodeGridModel.h"
-#include "ui/GridHistory.h"
 #include "ui/ElectrodeGridView.h"
+#include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/platform/MessageBox.h"
 

@@ -44,7 +44,8 @@ bool AcceptOrigin(QWidget* parent, const std::vector<TSurveyedPosition>& positio
         return true;
     }
     origin = SuggestedOrigin(positions);
-    return TMessageBox::Show(parent, OriginQuestion("positions", lost, origin, "position"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
+    return TMessageBox::Show(parent, OriginQuestion("positions", lost, origin, "position"),
+                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
                              QMessageBox::Yes) == QMessageBox::Yes;
 }
 
