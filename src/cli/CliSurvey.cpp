@@ -1,6 +1,7 @@
 #include "cli/CliSurvey.h"
 
 #include "cli/ElectrodePlacement.h"
+#include "cli/CliGeometry.h"
 #include "files/SequenceFile.h"
 #include "model/GridCheck.h"
 #include "model/GridInference.h"
@@ -82,7 +83,7 @@ bool Placed(const TCliRequest& request) {
 
 // Reads the electrodes, from a sequence file or another tool's file, and infers their grid; or sets
 // the grid of the placement. Answers the problem with them, or an empty text.
-std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
+std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TSurveyedRun& surveyed) {
     if (Placed(request)) {
         SetPlacementGrid(sequence, request);
         return PlacementProblem(sequence, request);
@@ -92,6 +93,7 @@ std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
                               : ReadExchangeElectrodes(sequence, request.Exchange);
     if (problem.empty()) {
         InferGrid(sequence, request);
+        FitGridWhereNeeded(sequence, request, surveyed);
     }
     return problem;
 }
@@ -106,8 +108,9 @@ void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
 
 } // namespace
 
-std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request) {
-    std::string problem = SetElectrodeGrid(sequence, request);
+std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request, TSurveyedRun* surveyed) {
+    TSurveyedRun unkept;
+    std::string problem = SetElectrodeGrid(sequence, request, surveyed != nullptr ? *surveyed : unkept);
     if (problem.empty()) {
         problem = GridProblem(sequence, request.Borehole);
     }
