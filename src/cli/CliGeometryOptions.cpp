@@ -24,7 +24,8 @@ void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
     app.add_option("--cable", texts.Cable,
                    "Roll-along: electrodes on the instrument's cable; writes one sequence file per roll")
         ->type_name("E");
-    app.add_option("--roll", texts.Roll, "Roll-along: electrodes the cable moves by from one roll to the next")
+    app.add_option("--roll", texts.Roll,
+                   "Roll-along: electrodes the cable moves by from one roll to the next")
         ->type_name("R");
 }
 
@@ -49,9 +50,10 @@ void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts,
         return;
     }
     if (borehole || json || app.count("--export") > 0 || app.count("--picture") > 0) {
-        reject("--cable", borehole ? "roll-along is for surface lines, not with --borehole"
-                                   : "roll-along writes the rolls' files and a text summary, not with --json, "
-                                     "--export or --picture");
+        reject("--cable", borehole
+                              ? "roll-along is for surface lines, not with --borehole"
+                              : "roll-along writes the rolls' files and a text summary, not with --json, "
+                                "--export or --picture");
         return;
     }
     const auto electrodes = ParseIntegerIn(texts.Cable, 1, LastScannedSlot);
@@ -62,7 +64,8 @@ void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts,
     }
     const auto roll = ParseIntegerIn(texts.Roll, 1, *electrodes);
     if (!roll) {
-        reject("--roll", "\"" + texts.Roll + "\" is not accepted; give a number of electrodes from 1 to the " +
+        reject("--roll", "\"" + texts.Roll +
+                             "\" is not accepted; give a number of electrodes from 1 to the " +
                              std::to_string(*electrodes) + " of the cable");
         return;
     }

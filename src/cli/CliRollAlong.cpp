@@ -13,16 +13,18 @@ int32_t MeasuredInjections(const TRoll& roll, bool optimised) {
     return optimised ? figures.OptimizedInjections : figures.OriginalInjections;
 }
 
-std::string Summary(const TRollAlongPlan& plan, const TCliRequest& request, const std::vector<std::string>& files) {
+std::string Summary(const TRollAlongPlan& plan, const TCliRequest& request,
+                    const std::vector<std::string>& files) {
     const TRollAlongOptions& rolls = *request.Geometry.RollAlong;
     std::string text = "Roll-along: " + std::to_string(plan.Rolls.size()) + " rolls of " +
-                       std::to_string(rolls.Cable) + " electrodes moved by " + std::to_string(rolls.Roll) + "\n";
+                       std::to_string(rolls.Cable) + " electrodes moved by " + std::to_string(rolls.Roll) +
+                       "\n";
     int32_t quadripoles = 0;
     for (size_t k = 0; k < plan.Rolls.size(); ++k) {
         const TRoll& roll = plan.Rolls[k];
         quadripoles += roll.Sequence->QuadCount;
-        text += "Roll " + std::to_string(k + 1) + ": electrodes " + std::to_string(roll.FirstElectrode) + " to " +
-                std::to_string(roll.FirstElectrode + rolls.Cable - 1) + ", " +
+        text += "Roll " + std::to_string(k + 1) + ": electrodes " + std::to_string(roll.FirstElectrode) +
+                " to " + std::to_string(roll.FirstElectrode + rolls.Cable - 1) + ", " +
                 std::to_string(roll.Sequence->QuadCount) + " quadripoles, " +
                 std::to_string(MeasuredInjections(roll, request.Optimise)) + " injections" +
                 (k < files.size() ? ", " + files[k] : std::string()) + "\n";

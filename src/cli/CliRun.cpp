@@ -75,7 +75,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     const TSequence& standing = located ? *located : *sequence;
     const TSequence& alongLine = profile ? *profile : *sequence;
     std::vector<std::string> exports;
-    if (const std::string problem = ExportTexts(alongLine, request.Borehole, request.Exchange.Exports, exports);
+    if (const std::string problem =
+            ExportTexts(alongLine, request.Borehole, request.Exchange.Exports, exports);
         !problem.empty()) {
         Report(err, problem);
         return BadInputExit;

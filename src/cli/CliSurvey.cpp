@@ -1,7 +1,7 @@
 #include "cli/CliSurvey.h"
 
-#include "cli/ElectrodePlacement.h"
 #include "cli/CliGeometry.h"
+#include "cli/ElectrodePlacement.h"
 #include "files/SequenceFile.h"
 #include "model/GridCheck.h"
 #include "model/GridInference.h"

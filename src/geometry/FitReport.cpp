@@ -38,10 +38,12 @@ std::string DescribeNominalGrid(const TNominalGrid& grid) {
 }
 
 std::vector<std::string> DescribeNodeDistances(const TNominalGrid& grid, double tolerance) {
-    const double spacing = grid.Shape == TLayoutShape::Grid ? std::min(grid.XSpacing, grid.YSpacing) : grid.XSpacing;
+    const double spacing =
+        grid.Shape == TLayoutShape::Grid ? std::min(grid.XSpacing, grid.YSpacing) : grid.XSpacing;
     std::vector<TNodePlace> places = grid.Kept;
     places.insert(places.end(), grid.LeftOut.begin(), grid.LeftOut.end());
-    std::sort(places.begin(), places.end(), [](const TNodePlace& a, const TNodePlace& b) { return a.Number < b.Number; });
+    std::sort(places.begin(), places.end(),
+              [](const TNodePlace& a, const TNodePlace& b) { return a.Number < b.Number; });
     std::vector<std::string> lines;
     for (const TNodePlace& place : places) {
         std::string line = "electrode " + std::to_string(place.Number) + " is " + Fixed(place.Distance, 3) +

@@ -56,7 +56,8 @@ std::vector<size_t> NearestNeighbours(const std::vector<double>& x, const std::v
             const double dx = x[j] - x[i];
             const double dy = y[j] - y[i];
             const double d = std::hypot(dx, dy);
-            if (j != i && d > Coincident && d < best && (!alongXOnly || std::fabs(dy) <= 0.5 * std::fabs(dx))) {
+            if (j != i && d > Coincident && d < best &&
+                (!alongXOnly || std::fabs(dy) <= 0.5 * std::fabs(dx))) {
                 best = d;
                 nearest[i] = j;
             }
@@ -126,8 +127,9 @@ struct TOrientation {
 };
 
 class TAssembly {
-public:
-    TAssembly(const std::vector<TSurveyedPosition>& positions, std::vector<TCandidate> candidates, double limit)
+  public:
+    TAssembly(const std::vector<TSurveyedPosition>& positions, std::vector<TCandidate> candidates,
+              double limit)
         : Positions(positions), Candidates(std::move(candidates)), Limit(limit) {}
 
     // The fitted grid in the orientation that best follows the electrode numbers, or a problem.
@@ -169,7 +171,7 @@ public:
         return {std::move(grid), {}};
     }
 
-private:
+  private:
     std::pair<int32_t, int32_t> Oriented(const TCandidate& c, const TOrientation& o, int32_t columns,
                                          int32_t rows) const {
         auto x = static_cast<int32_t>(o.Swap ? c.Row : c.Column);

@@ -54,4 +54,5 @@ struct TGridFit {
 // line. Every electrode further than `tolerance` times the spacing from its node, or on a node that
 // a nearer electrode holds, is left out. Columns and rows are numbered in the direction that best
 // follows the electrode numbers.
-TGridFit FitNominalGrid(const std::vector<TSurveyedPosition>& positions, double tolerance = DefaultSnapTolerance);
+TGridFit FitNominalGrid(const std::vector<TSurveyedPosition>& positions,
+                        double tolerance = DefaultSnapTolerance);

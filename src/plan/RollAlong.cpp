@@ -64,7 +64,8 @@ std::unique_ptr<TSequence> CableDocument(const TSequence& line, int32_t first, i
 
 } // namespace
 
-TRollAlongPlan PlanRollAlong(const TSequence& line, const TRollAlongOptions& rolls, const TPlanOptions& options) {
+TRollAlongPlan PlanRollAlong(const TSequence& line, const TRollAlongOptions& rolls,
+                             const TPlanOptions& options) {
     TRollAlongPlan plan;
     std::vector<bool> taken(static_cast<size_t>(std::max(line.QuadCount, 0)), false);
     const bool laid = rolls.Cable >= 1 && rolls.Roll >= 1;
@@ -84,7 +85,8 @@ TRollAlongPlan PlanRollAlong(const TSequence& line, const TRollAlongOptions& rol
         roll.Plan = PlanQuadripoles(*roll.Sequence, options);
         const TSequenceStatistics& figures = roll.Plan.Statistics;
         plan.Injections += options.Optimise ? figures.OptimizedInjections : figures.OriginalInjections;
-        plan.Seconds += options.Optimise ? roll.Plan.OptimizedAcquisitionTime : roll.Plan.OriginalAcquisitionTime;
+        plan.Seconds +=
+            options.Optimise ? roll.Plan.OptimizedAcquisitionTime : roll.Plan.OriginalAcquisitionTime;
         plan.Rolls.push_back(std::move(roll));
     }
     plan.Unplaced = static_cast<int32_t>(std::count(taken.begin(), taken.end(), false));

@@ -36,4 +36,5 @@ struct TRollAlongPlan {
 // line's quadripoles whose electrodes all lie within its cable and that no earlier roll took, in
 // the line's order, and plans them on their own with the options. The line document is read only.
 // Without a cable or a roll of at least one electrode there is no roll.
-TRollAlongPlan PlanRollAlong(const TSequence& line, const TRollAlongOptions& rolls, const TPlanOptions& options);
+TRollAlongPlan PlanRollAlong(const TSequence& line, const TRollAlongOptions& rolls,
+                             const TPlanOptions& options);

@@ -1,7 +1,7 @@
 #include "geometry/NominalGrid.h"
-#include "geometry/SurveyedLayout.h"
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
+#include "geometry/SurveyedLayout.h"
 #include "optimise/Statistics.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ std::vector<TSurveyedPosition> Scattered(int nx, int ny, double dx, double dy, d
             const double x = column * dx;
             const double y = row * dy;
             positions.push_back({row * nx + column + 1, 350.0 + c * x - s * y + error(random),
-                                 -120.0 + s * x + c * y + error(random), 12.0 + 0.1 * column + error(random)});
+                                 -120.0 + s * x + c * y + error(random),
+                                 12.0 + 0.1 * column + error(random)});
         }
     }
     return positions;
@@ -41,7 +42,8 @@ double ExpectedK(const std::vector<TSurveyedPosition>& p, const TQuadripole& q) 
     const auto inverse = [&p](int a, int b) {
         const TSurveyedPosition& e = p[static_cast<size_t>(a - 1)];
         const TSurveyedPosition& f = p[static_cast<size_t>(b - 1)];
-        return 1.0 / std::sqrt((e.X - f.X) * (e.X - f.X) + (e.Y - f.Y) * (e.Y - f.Y) + (e.Z - f.Z) * (e.Z - f.Z));
+        return 1.0 /
+               std::sqrt((e.X - f.X) * (e.X - f.X) + (e.Y - f.Y) * (e.Y - f.Y) + (e.Z - f.Z) * (e.Z - f.Z));
     };
     return 2.0 * Pi / (inverse(q.A, q.M) - inverse(q.A, q.N) - inverse(q.B, q.M) + inverse(q.B, q.N));
 }
@@ -162,6 +164,7 @@ TEST(NominalGrid, FollowsAGentlyCurvedLine) {
 
 TEST(NominalGrid, RefusesPositionsWithoutAGrid) {
     EXPECT_EQ(FitNominalGrid({{1, 5.0, 5.0, 0.0}}).Problem, "a grid needs at least two electrodes");
-    EXPECT_EQ(FitNominalGrid({{1, 5.0, 5.0, 0.0}, {2, 5.0, 5.0, 0.0}}).Problem, "the electrodes stand at one point");
+    EXPECT_EQ(FitNominalGrid({{1, 5.0, 5.0, 0.0}, {2, 5.0, 5.0, 0.0}}).Problem,
+              "the electrodes stand at one point");
     EXPECT_FALSE(FitNominalGrid({{1, 0.0, 0.0, 0.0}, {2, 0.01, 0.0, 0.0}, {3, 5000.0, 0.0, 0.0}}).Grid);
 }
