@@ -59,6 +59,21 @@ TEST(CliGeometry, FitsTheGridOfAScatteredObliqueLine) {
         0U)
         << run.Err;
     EXPECT_NE(run.Err.find("varanel-cli: electrode 24 is 0.0"), std::string::npos) << run.Err;
+
+    // The export of a line gives the profile distance along it.
+    const std::string exported = folder.File("line.dat");
+    ASSERT_EQ(RunInProcess({"--electrodes-csv", csv, "--export", "pygimli", exported}).Exit, 0);
+    std::istringstream electrodes(ReadBytes(exported));
+    std::string line;
+    std::vector<double> profile;
+    while (std::getline(electrodes, line) && profile.size() < 24) {
+        if (line.find('\t') != std::string::npos) {
+            profile.push_back(std::stod(line));
+        }
+    }
+    ASSERT_EQ(profile.size(), 24U);
+    EXPECT_EQ(profile[0], 0.0);
+    EXPECT_NEAR(profile[23], 57.5, 0.05);
 }
 
 // An electrode moved 0.8 m off the line, further from its node than the tolerance, is named with its distance
