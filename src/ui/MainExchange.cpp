@@ -7,6 +7,7 @@
 #include "model/GridInference.h"
 #include "ui/FileNames.h"
 #include "ui/GuardedHandler.h"
+#include "ui/SurveyedGridReport.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -168,9 +169,10 @@ void TMainFrm::Importelectrodes1Click() {
     Document->ResetGrid();
     StoreSurveyedPositions(*Document, read.Positions, origin);
     GridBuilt = false;
+    const bool fitted = !BoreholeRb->isChecked() && FitGridOfElectrodes(*Document, this);
     NbNodesLblx->setText(QString::number(Document->NbNodes));
     if (const std::vector<std::string> missed = OffGridLines(*Document, BoreholeRb->isChecked());
-        !missed.empty()) {
+        !fitted && !missed.empty()) {
         TMessageBox::Show(
             this,
             "These electrodes stand off the grid inferred from the positions; the arrays leave them "

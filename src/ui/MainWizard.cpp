@@ -6,6 +6,7 @@
 #include "ui/ElectrodeGridView.h"
 #include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/SurveyedGridReport.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QComboBox>
@@ -90,6 +91,10 @@ void TMainFrm::Next1BtnClick() {
     } else {
         InferGridY(*Document);
     }
+    // A surface grid that cannot be built from the electrodes is fitted to them when it can be.
+    if (!borehole && !GridProblem(*Document, borehole).empty() && FitGridOfElectrodes(*Document, this)) {
+        NbNodesLblx->setText(QString::number(Document->NbNodes));
+    }
     ShowGridFields();
     // A grid that cannot be built from the electrodes is not offered: the operator sets it.
     if (const std::string problem = GridProblem(*Document, borehole); !problem.empty()) {
@@ -140,6 +145,7 @@ void TMainFrm::Next2BtnClick() {
         TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
         return;
     }
+    ReportElectrodesOffGrid(*Document, BoreholeEnabled(), this);
     SetChildrenEnabled(ElectrodeLocationGb, false, false);
     BuildStringGrid();
     GridEditor->EditCheckBusy = 0;
