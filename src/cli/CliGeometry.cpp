@@ -13,9 +13,10 @@ bool GridGiven(const TGridOverrides& grid) {
 } // namespace
 
 void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurveyedRun& run) {
+    // A quadripole file that brings its electrodes puts them back into the table when it is loaded,
+    // so only positions and sequence files are fitted.
     const bool surveyed = request.Source == TElectrodeSource::Surveyed;
-    const bool read = surveyed || request.Source == TElectrodeSource::File ||
-                      request.Source == TElectrodeSource::QuadripoleFile;
+    const bool read = surveyed || request.Source == TElectrodeSource::File;
     if (!read || request.Borehole || GridGiven(request.Grid) ||
         (!surveyed && GridProblem(sequence, false).empty())) {
         return;

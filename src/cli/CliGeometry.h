@@ -18,7 +18,7 @@ struct TSurveyedRun {
 
 // Fits a nominal grid to the electrodes read, on a surface survey without grid options, where the
 // inferred grid does not serve: for surveyed positions unless they stand exactly on an inferred grid
-// of as many nodes as the fitted one, for other files only when the inferred grid is refused. On a
+// of as many nodes as the fitted one, for a sequence file only when the inferred grid is refused. On a
 // fit the document's electrode table and grid become the nominal ones and the run keeps the surveyed
 // positions; when no grid can be fitted the document stays as it is.
 void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurveyedRun& run);
