@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -40,16 +41,20 @@ std::string DescribeNominalGrid(const TNominalGrid& grid) {
 std::vector<std::string> DescribeNodeDistances(const TNominalGrid& grid, double tolerance) {
     const double spacing =
         grid.Shape == TLayoutShape::Grid ? std::min(grid.XSpacing, grid.YSpacing) : grid.XSpacing;
-    std::vector<TNodePlace> places = grid.Kept;
-    places.insert(places.end(), grid.LeftOut.begin(), grid.LeftOut.end());
+    // Each place with whether it is kept, in number order.
+    std::vector<std::pair<TNodePlace, bool>> places;
+    for (const TNodePlace& place : grid.Kept) {
+        places.emplace_back(place, true);
+    }
+    for (const TNodePlace& place : grid.LeftOut) {
+        places.emplace_back(place, false);
+    }
     std::sort(places.begin(), places.end(),
-              [](const TNodePlace& a, const TNodePlace& b) { return a.Number < b.Number; });
+              [](const auto& a, const auto& b) { return a.first.Number < b.first.Number; });
     std::vector<std::string> lines;
-    for (const TNodePlace& place : places) {
+    for (const auto& [place, kept] : places) {
         std::string line = "electrode " + std::to_string(place.Number) + " is " + Fixed(place.Distance, 3) +
                            " m from its node " + Node(place);
-        const bool kept = std::any_of(grid.Kept.begin(), grid.Kept.end(),
-                                      [&place](const TNodePlace& k) { return k.Number == place.Number; });
         if (!kept) {
             line += place.SharedWith != 0
                         ? ", which electrode " + std::to_string(place.SharedWith) + " holds nearer"
