@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliExchange.h"
+#include "cli/CliGeometryOptions.h"
 #include "draw/PictureOptions.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
@@ -57,6 +58,8 @@ struct TCliRequest {
     std::optional<double> KLimit;
     // The JSON gains each quadripole's plotting point, injection number and K.
     bool Points = false;
+    // Fitting a grid to surveyed positions, and roll-along.
+    TGeometryRequest Geometry;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliPicture.h"
 #include "cli/CliReport.h"
+#include "cli/CliRollAlong.h"
 #include "cli/CliSurvey.h"
 #include "cli/MessageText.h"
 #include "files/SequenceFile.h"
@@ -50,20 +51,36 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
     const TCliRequest& request = *parse.Request;
     auto sequence = std::make_unique<TSequence>();
-    if (const std::string problem = PrepareSurvey(*sequence, request); !problem.empty()) {
+    TSurveyedRun surveyed;
+    if (const std::string problem = PrepareSurvey(*sequence, request, &surveyed); !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
+    for (const std::string& note : surveyed.Notes) {
+        err << "varanel-cli: " << note << "\n";
+    }
     if (request.Source == TElectrodeSource::Surveyed || request.Source == TElectrodeSource::QuadripoleFile) {
         WarnOffGrid(*sequence, request.Borehole, err);
+    }
+    if (request.Geometry.RollAlong) {
+        if (const std::string problem = RunRollAlong(*sequence, request, out); !problem.empty()) {
+            Report(err, problem);
+            return WriteFailureExit;
+        }
+        return 0;
     }
     const TRunFigures figures = Compute(*sequence, request);
     if (const std::string cut = CutSequenceNotice(figures.Plan.QuadripolesNotGenerated); !cut.empty()) {
         err << "varanel-cli: warning: " << cut << "\n";
     }
+    // Geometric factors, pictures and exports take the electrodes where they stand.
+    const auto located = SurveyedView(*sequence, surveyed, false);
+    const auto profile = SurveyedView(*sequence, surveyed, true);
+    const TSequence& standing = located ? *located : *sequence;
+    const TSequence& alongLine = profile ? *profile : *sequence;
     std::vector<std::string> exports;
     if (const std::string problem =
-            ExportTexts(*sequence, request.Borehole, request.Exchange.Exports, exports);
+            ExportTexts(alongLine, request.Borehole, request.Exchange.Exports, exports);
         !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
@@ -81,12 +98,12 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return WriteFailureExit;
     }
     if (request.PictureFile) {
-        if (const std::string problem = WriteCliPicture(*sequence, request); !problem.empty()) {
+        if (const std::string problem = WriteCliPicture(alongLine, request); !problem.empty()) {
             Report(err, "--picture: " + problem);
             return WriteFailureExit;
         }
     }
-    out << (request.Json ? FiguresJson(*sequence, figures, request.Points, request.Borehole)
+    out << (request.Json ? FiguresJson(standing, figures, request.Points, request.Borehole)
                          : FiguresText(figures));
     return 0;
 }

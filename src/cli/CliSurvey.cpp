@@ -1,5 +1,6 @@
 #include "cli/CliSurvey.h"
 
+#include "cli/CliGeometry.h"
 #include "cli/ElectrodePlacement.h"
 #include "cli/OriginAdvice.h"
 #include "files/SequenceFile.h"
@@ -112,7 +113,7 @@ std::string OffsetProblem(const TCliRequest& request) {
 // Reads the electrodes, from a sequence file or another tool's file, and infers their grid; or sets
 // the grid of the placement. The document takes the origin. Answers the problem with them, or an
 // empty text.
-std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
+std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TSurveyedRun& surveyed) {
     sequence.Origin = request.Exchange.Origin.value_or(TOrigin{});
     if (Placed(request)) {
         SetPlacementGrid(sequence, request);
@@ -123,6 +124,7 @@ std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request) {
                               : ReadExchangeElectrodes(sequence, request.Exchange);
     if (problem.empty()) {
         InferGrid(sequence, request);
+        FitGridWhereNeeded(sequence, request, surveyed);
     }
     return problem;
 }
@@ -137,11 +139,10 @@ void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
 
 } // namespace
 
-std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request) {
-    std::string problem = OffsetProblem(request);
-    if (problem.empty()) {
-        problem = SetElectrodeGrid(sequence, request);
-    }
+// the grid of the placement. The document takes the origin. Answers the problem with them, or an
+// empty text.
+std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TSurveyedRun& surveyed) {
+    sequence.Origin = request.Exchange.Origin.value_or(TOrigin{});
     if (problem.empty()) {
         problem = GridProblem(sequence, request.Borehole);
     }

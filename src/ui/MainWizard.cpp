@@ -7,6 +7,7 @@
 #include "ui/ElectrodeGridView.h"
 #include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/SurveyedGridReport.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QComboBox>
@@ -118,6 +119,10 @@ void TMainFrm::Next1BtnClick() {
     } else {
         InferGridY(*Document);
     }
+    // A surface grid that cannot be built from the electrodes is fitted to them when it can be.
+    if (!borehole && !GridProblem(*Document, borehole).empty() && FitGridOfElectrodes(*Document, this)) {
+        NbNodesLblx->setText(QString::number(Document->NbNodes));
+    }
     ShowGridFields();
     // A grid that cannot be built from the electrodes is not offered: the operator sets it.
     if (const std::string problem = GridProblem(*Document, borehole); !problem.empty()) {
@@ -178,6 +183,7 @@ void TMainFrm::Next2BtnClick() {
         TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
         return;
     }
+    ReportElectrodesOffGrid(*Document, BoreholeEnabled(), this);
     ElectrodeGrid->Build(BoreholeEnabled());
     if (!DropElectrodesNotInGrid()) {
         return;

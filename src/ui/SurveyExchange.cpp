@@ -11,6 +11,7 @@
 #include "ui/DocumentSite.h"
 #include "ui/FileNames.h"
 #include "ui/OriginQuestion.h"
+#include "ui/SurveyedGridReport.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -75,12 +76,15 @@ void TSurveyDocument::ImportElectrodes() {
     if (!AcceptOrigin(Window(), read.Positions, origin)) {
         return;
     }
+    const bool borehole = Site.CurrentPlanOptions().Borehole;
+    bool fitted = false;
     ReplaceElectrodes([&] {
         StoreSurveyedPositions(Sequence, read.Positions, origin);
+        fitted = !borehole && FitGridOfElectrodes(Sequence, Window());
         return TReplaced{Sequence.NbNodes, QString(), true};
     });
-    if (const std::vector<std::string> missed = OffGridLines(Sequence, Site.CurrentPlanOptions().Borehole);
-        !missed.empty()) {
+    if (const std::vector<std::string> missed = OffGridLines(Sequence, borehole);
+        !fitted && !missed.empty()) {
         TMessageBox::Show(
             Window(),
             "These electrodes stand off the grid inferred from the positions; the arrays leave them "

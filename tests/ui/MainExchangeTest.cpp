@@ -52,7 +52,7 @@ class TMainExchangeTest : public QObject {
     void importSequenceRefusesBeforeTheGridAndBadLists();
     void exportWritesTheChosenFormat();
     void exportRefusalIsShownBeforeTheDialog();
-    void importElectrodesOffersAnOriginAndReportsOffGridElectrodes();
+    void importElectrodesOffersAnOriginAndFitsTheGrid();
 };
 
 void TMainExchangeTest::importSequenceShowsTheFiguresOfTheList() {
@@ -127,7 +127,7 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
 }
 
-void TMainExchangeTest::importElectrodesOffersAnOriginAndReportsOffGridElectrodes() {
+void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
     const QTemporaryDir folder;
     QByteArray table = "Point;East;North;Elevation\n";
     for (int k = 0; k < 5; ++k) {
@@ -146,10 +146,13 @@ void TMainExchangeTest::importElectrodesOffersAnOriginAndReportsOffGridElectrode
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[0].startsWith("The program holds coordinates in single precision"));
     QVERIFY(shown[0].endsWith("Subtract the origin (500000.000, 5123400.000, 0.000) from every position?"));
-    QVERIFY(shown[1].startsWith("These electrodes stand off the grid inferred from the positions"));
-    QVERIFY(shown[1].contains("electrode 4 is"));
+    // Electrode 4 stands 0.25 m off: the grid is fitted, and the nodes go into the document.
+    QCOMPARE(shown[1], "The grid was fitted to the electrode positions: a straight line of 5 nodes 2.025 m "
+                       "apart, X at bearing 90.0 degrees.");
     QCOMPARE(fixture.Document().NbNodes, 5);
-    QCOMPARE(fixture.Document().Electrodes[1].Y, 56.3F);
+    QCOMPARE(fixture.Document().XGridSpacing, 2.025F);
+    QCOMPARE(fixture.Document().Electrodes[5].X, 4.0F * 2.025F);
+    QCOMPARE(fixture.Document().Electrodes[5].Y, 0.0F);
     QCOMPARE(fixture.Text("NbNodesLblx"), "5");
     QVERIFY(fixture.Find("Next1Btn")->isEnabled());
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "geometry/SurveyedLayout.h"
+#include "model/Sequence.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The surveyed geometry of a run: where the electrodes stand when a grid was fitted to them, and what
+// to say about the fit.
+struct TSurveyedRun {
+    std::optional<TSurveyedLayout> Layout;
+    std::vector<std::string> Notes;
+};
+
+// Fits a nominal grid to the electrodes read, on a surface survey without grid options, where the
+// inferred grid does not serve: for surveyed positions unless they stand exactly on an inferred grid
+// of as many nodes as the fitted one, for a sequence file only when the inferred grid is refused. On a
+// fit the document's electrode table and grid become the nominal ones and the run keeps the surveyed
+// positions; when no grid can be fitted the document stays as it is.
+void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurveyedRun& run);
+
+// A copy of the document with the electrodes where they stand (along the profile of a line when
+// `profile` is set), or none when no grid was fitted.
+std::unique_ptr<TSequence> SurveyedView(const TSequence& sequence, const TSurveyedRun& run, bool profile);

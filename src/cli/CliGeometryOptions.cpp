@@ -1,0 +1,73 @@
+#include "cli/CliGeometryOptions.h"
+
+#include "cli/OptionValues.h"
+#include "files/NumberParse.h"
+#include "model/Tcable.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+// A fraction above 0 and below one half, so that no point lies within reach of two nodes.
+std::optional<double> ParseSnapTolerance(const std::string& text) {
+    const std::optional<double> value = ParseDecimalDouble(text);
+    return value && *value > 0.0 && *value < 0.5 ? value : std::nullopt;
+}
+
+} // namespace
+
+void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
+    app.add_option("--snap-tolerance", texts.SnapTolerance,
+                   "How far a surveyed electrode may stand from its node of the fitted grid, as a fraction "
+                   "of the spacing (default 0.25)")
+        ->type_name("FRACTION");
+    app.add_option("--cable", texts.Cable,
+                   "Roll-along: electrodes on the instrument's cable; writes one sequence file per roll")
+        ->type_name("E");
+    app.add_option("--roll", texts.Roll,
+                   "Roll-along: electrodes the cable moves by from one roll to the next")
+        ->type_name("R");
+}
+
+void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole, bool json,
+                         TGeometryRequest& request,
+                         const std::function<void(const std::string&, const std::string&)>& reject) {
+    if (app.count("--snap-tolerance") > 0) {
+        if (const auto tolerance = ParseSnapTolerance(texts.SnapTolerance)) {
+            request.SnapTolerance = *tolerance;
+        } else {
+            reject("--snap-tolerance", "\"" + texts.SnapTolerance +
+                                           "\" is not accepted; give a fraction of the spacing above 0 and "
+                                           "below 0.5, as in 0.25");
+        }
+    }
+    const bool cable = app.count("--cable") > 0;
+    if (cable != (app.count("--roll") > 0)) {
+        reject(cable ? "--cable" : "--roll", "give --cable E and --roll R together");
+        return;
+    }
+    if (!cable) {
+        return;
+    }
+    if (borehole || json || app.count("--export") > 0 || app.count("--picture") > 0) {
+        reject("--cable", borehole
+                              ? "roll-along is for surface lines, not with --borehole"
+                              : "roll-along writes the rolls' files and a text summary, not with --json, "
+                                "--export or --picture");
+        return;
+    }
+    const auto electrodes = ParseIntegerIn(texts.Cable, 1, LastScannedSlot);
+    if (!electrodes) {
+        reject("--cable", "\"" + texts.Cable + "\" is not accepted; give a number of electrodes from 1 to " +
+                              std::to_string(LastScannedSlot));
+        return;
+    }
+    const auto roll = ParseIntegerIn(texts.Roll, 1, *electrodes);
+    if (!roll) {
+        reject("--roll", "\"" + texts.Roll +
+                             "\" is not accepted; give a number of electrodes from 1 to the " +
+                             std::to_string(*electrodes) + " of the cable");
+        return;
+    }
+    request.RollAlong = TRollAlongOptions{*electrodes, *roll};
+}
