@@ -139,10 +139,12 @@ void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
 
 } // namespace
 
-// the grid of the placement. The document takes the origin. Answers the problem with them, or an
-// empty text.
-std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TSurveyedRun& surveyed) {
-    sequence.Origin = request.Exchange.Origin.value_or(TOrigin{});
+std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request, TSurveyedRun* surveyed) {
+    TSurveyedRun unkept;
+    std::string problem = OffsetProblem(request);
+    if (problem.empty()) {
+        problem = SetElectrodeGrid(sequence, request, surveyed != nullptr ? *surveyed : unkept);
+    }
     if (problem.empty()) {
         problem = GridProblem(sequence, request.Borehole);
     }
