@@ -81,8 +81,14 @@ class TMarkStamps {
 // Images get a stamp per mark, which is many times faster; drawings (SVG) one disc per mark.
 void PaintMarks(QPainter& painter, const TPictureLayout& layout, const QTransform& toPage) {
     if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        // A drawing starts a new style group at every change of pen or brush: set them only when the
+        // look of the mark changes.
+        const TMark* previous = nullptr;
         for (const TMark& mark : layout.Marks) {
-            PrepareMark(painter, mark);
+            if (previous == nullptr || previous->Fill != mark.Fill || previous->Exceeds != mark.Exceeds) {
+                PrepareMark(painter, mark);
+            }
+            previous = &mark;
             painter.drawEllipse(toPage.map(mark.At), MarkRadius, MarkRadius);
         }
         return;
