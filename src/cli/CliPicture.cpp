@@ -1,6 +1,7 @@
 #include "cli/CliPicture.h"
 
 #include "cli/PicturePlugin.h"
+#include "plan/OptimiserName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,8 +62,12 @@ std::string EncodeCliPicture(const TSequence& sequence, const TCliRequest& reque
     if (encode == nullptr) {
         return problem;
     }
-    const TPictureJob job{&sequence, request.Borehole, request.PictureColour, request.KLimit,
-                          IsSvg(*request.PictureFile)};
+    const TPictureJob job{&sequence,
+                          request.Borehole,
+                          request.PictureColour,
+                          request.KLimit,
+                          IsSvg(*request.PictureFile),
+                          request.Optimise ? std::string(OptimiserName(request.Optimiser)) : std::string()};
     encode(job, bytes, problem);
     return problem;
 }

@@ -2,6 +2,7 @@
 
 #include "draw/PictureExport.h"
 #include "draw/PictureLayout.h"
+#include "draw/PictureTitle.h"
 #include "picture/PlotPoints.h"
 
 #include <QGuiApplication>
@@ -41,7 +42,9 @@ VaranelEncodePicture(const TPictureJob& job, std::string& bytes, std::string& pr
         const TSequence& sequence = *job.Sequence;
         const TPictureView view = DefaultView(sequence, job.Borehole);
         const TPictureOptions options{view, job.ColourBy.value_or(DefaultColour(view)), job.KLimit};
-        const TPictureLayout layout = LayoutPicture(sequence, PlotPoints(sequence, job.Borehole), options);
+        const std::vector<TPlotPoint> points = PlotPoints(sequence, job.Borehole);
+        TPictureLayout layout = LayoutPicture(sequence, points, options);
+        layout.Title = PictureTitle(sequence, job.Borehole, points, QString::fromStdString(job.Optimiser));
         const QByteArray encoded =
             EncodePicture(job.Svg ? TPictureFormat::Svg : TPictureFormat::Png, layout, PicturePageSize);
         bytes.assign(encoded.constData(), static_cast<size_t>(encoded.size()));

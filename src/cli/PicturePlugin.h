@@ -17,6 +17,8 @@ struct TPictureJob {
     std::optional<TColourBy> ColourBy;
     std::optional<double> KLimit;
     bool Svg = false;
+    // The optimiser's name for the title; empty when the sequence was not optimised.
+    std::string Optimiser;
 };
 
 // The library's one entry point, named by PictureEntryName: puts the bytes of the PNG or SVG file

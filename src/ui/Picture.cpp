@@ -2,6 +2,7 @@
 
 #include "draw/PictureExport.h"
 #include "draw/PictureLayout.h"
+#include "draw/PictureTitle.h"
 #include "ui/DialogParts.h"
 #include "ui/Editsequence.h"
 #include "ui/KHistogram.h"
@@ -201,12 +202,15 @@ void TPictureFrm::ExportSvgBtnClick() {
 }
 
 void TPictureFrm::Export(const QString& filter, const QString& suffix) {
-    const QString fileName =
-        TFileDialog::GetSaveFileName(this, {tr("Export picture"), QString(), filter, suffix});
+    const QString fileName = TFileDialog::GetSaveFileName(
+        this, {tr("Export picture"), PictureFileStem(Sequence, Borehole) + QLatin1Char('.') + suffix, filter,
+               suffix});
     if (fileName.isEmpty()) {
         return;
     }
-    if (const QString problem = WritePicture(fileName, PictureCanvas->Layout()); !problem.isEmpty()) {
+    TPictureLayout layout = PictureCanvas->Layout();
+    layout.Title = PictureTitle(Sequence, Borehole, Points, QString());
+    if (const QString problem = WritePicture(fileName, layout); !problem.isEmpty()) {
         TMessageBox::Show(this, problem, QMessageBox::Warning);
     }
 }
