@@ -1,5 +1,6 @@
 // The picture of a full table of 16000 quadripoles: the plotting points (median depths by
-// bisection), the layout, and the drawing of every mark into an image of the export size.
+// bisection), the layout, the drawing of every mark into an image of the export size, and the
+// encoding of an export as PNG and as SVG.
 #include "SurveyFixtures.h"
 #include "draw/PictureExport.h"
 #include "draw/PictureLayout.h"
@@ -64,6 +65,29 @@ void BM_DrawPseudosection16000(benchmark::State& state) {
     DrawEveryPoint(state, *LongLine());
 }
 BENCHMARK(BM_DrawPseudosection16000)->Unit(benchmark::kMillisecond);
+
+// The export of the plan view of the full table, as it is written to a file; `bytes` is its size.
+void EncodeFullGrid(benchmark::State& state, TPictureFormat format) {
+    const auto survey = FullGrid();
+    const auto points = PlotPoints(*survey, false);
+    const TPictureView view = DefaultView(*survey, false);
+    const TPictureLayout layout = LayoutPicture(*survey, points, {view, DefaultColour(view), std::nullopt});
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = EncodePicture(format, layout).size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_EncodePng16000(benchmark::State& state) {
+    EncodeFullGrid(state, TPictureFormat::Png);
+}
+BENCHMARK(BM_EncodePng16000)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeSvg16000(benchmark::State& state) {
+    EncodeFullGrid(state, TPictureFormat::Svg);
+}
+BENCHMARK(BM_EncodeSvg16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

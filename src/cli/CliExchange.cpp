@@ -175,14 +175,3 @@ std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vec
     }
     return {};
 }
-
-std::string WriteExportTexts(const std::vector<TExportRequest>& exports,
-                             const std::vector<std::string>& texts) {
-    for (size_t k = 0; k < exports.size() && k < texts.size(); ++k) {
-        const TWriteResult written = SaveFileContents(exports[k].File, texts[k]);
-        if (!written.Written()) {
-            return "--export: " + DescribeWriteResult(written, exports[k].File);
-        }
-    }
-    return {};
-}

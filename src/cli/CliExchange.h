@@ -71,6 +71,3 @@ void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err);
 // The text of each export, in order, or the first refusal ("--export: ...").
 std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
                         std::vector<std::string>& texts);
-// Writes each text to its export's file; answers the first failure, or an empty text.
-std::string WriteExportTexts(const std::vector<TExportRequest>& exports,
-                             const std::vector<std::string>& texts);

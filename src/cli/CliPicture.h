@@ -5,7 +5,9 @@
 
 #include <string>
 
-// Draws the picture of the computed sequence into request.PictureFile, as the desktop program's
-// picture window shows it first, with the request's colours and limit. Runs without a display:
-// Qt's offscreen platform is used unless another is set. Answers an empty text or the problem.
-std::string WriteCliPicture(const TSequence& sequence, const TCliRequest& request);
+// Puts into `bytes` the picture of the computed sequence for request.PictureFile (PNG or SVG by its
+// extension), as the desktop program's picture window shows it first, with the request's colours and
+// limit. Runs without a display: Qt's offscreen platform is used unless another is set. The drawing
+// code is loaded from the picture library beside the program on first use. Answers an empty text or
+// the problem.
+std::string EncodeCliPicture(const TSequence& sequence, const TCliRequest& request, std::string& bytes);

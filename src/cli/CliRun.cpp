@@ -2,6 +2,7 @@
 
 #include "cli/CliExchange.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutputs.h"
 #include "cli/CliPicture.h"
 #include "cli/CliReport.h"
 #include "cli/CliRollAlong.h"
@@ -38,6 +39,28 @@ void Report(std::ostream& err, const std::string& problem) {
     err << "varanel-cli: " << OneLine(problem.substr(start)) << "\n";
 }
 
+// Writes the sequence file, the exports and the picture together: all of them or none. The picture
+// shows `drawn`: the electrodes where they stand, along the profile of a line.
+std::string WriteOutputs(const TSequence& sequence, const TSequence& drawn, const TCliRequest& request,
+                         std::vector<std::string>& exports) {
+    TCliOutputs outputs;
+    if (request.OutputFile) {
+        outputs.Add("--output", *request.OutputFile,
+                    SequenceFileText(sequence, request.Sections, request.Separator));
+    }
+    for (size_t k = 0; k < request.Exchange.Exports.size() && k < exports.size(); ++k) {
+        outputs.Add("--export", request.Exchange.Exports[k].File, std::move(exports[k]));
+    }
+    if (request.PictureFile) {
+        std::string picture;
+        if (const std::string problem = EncodeCliPicture(drawn, request, picture); !problem.empty()) {
+            return "--picture: " + problem;
+        }
+        outputs.Add("--picture", *request.PictureFile, std::move(picture));
+    }
+    return outputs.WriteAll();
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -50,6 +73,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return parse.ExitCode;
     }
     const TCliRequest& request = *parse.Request;
+    if (const std::string problem = TCliOutputs::CheckNames(OutputNames(request)); !problem.empty()) {
+        Report(err, problem);
+        return BadInputExit;
+    }
     auto sequence = std::make_unique<TSequence>();
     TSurveyedRun surveyed;
     if (const std::string problem = PrepareSurvey(*sequence, request, &surveyed); !problem.empty()) {
@@ -85,23 +112,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         Report(err, problem);
         return BadInputExit;
     }
-    if (request.OutputFile) {
-        const TWriteResult written =
-            WriteSequenceFile(*sequence, *request.OutputFile, request.Sections, request.Separator);
-        if (!written.Written()) {
-            Report(err, "--output: " + DescribeWriteResult(written, *request.OutputFile));
-            return WriteFailureExit;
-        }
-    }
-    if (const std::string problem = WriteExportTexts(request.Exchange.Exports, exports); !problem.empty()) {
+    if (const std::string problem = WriteOutputs(*sequence, alongLine, request, exports); !problem.empty()) {
         Report(err, problem);
         return WriteFailureExit;
-    }
-    if (request.PictureFile) {
-        if (const std::string problem = WriteCliPicture(alongLine, request); !problem.empty()) {
-            Report(err, "--picture: " + problem);
-            return WriteFailureExit;
-        }
     }
     out << (request.Json ? FiguresJson(standing, figures, request.Points, request.Borehole)
                          : FiguresText(figures));

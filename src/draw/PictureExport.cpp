@@ -1,7 +1,9 @@
 #include "draw/PictureExport.h"
 
 #include "draw/PicturePainter.h"
+#include "files/SafeFileSave.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QObject>
@@ -15,28 +17,29 @@ void PaintPage(QPainter& painter, const TPictureLayout& layout, QSize size) {
     PaintPicture(painter, layout, page, FitTransform(layout, PlotArea(page)));
 }
 
-QString WriteSvg(const QString& fileName, const TPictureLayout& layout, QSize size) {
+QByteArray EncodeSvg(const TPictureLayout& layout, QSize size) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setFileName(fileName);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(QObject::tr("Varanel picture"));
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        return QObject::tr("The file %1 cannot be written.").arg(fileName);
-    }
+    QPainter painter(&generator);
     PaintPage(painter, layout, size);
     painter.end();
-    return {};
+    return buffer.data();
 }
 
-QString WritePng(const QString& fileName, const TPictureLayout& layout, QSize size) {
+QByteArray EncodePng(const TPictureLayout& layout, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintPage(painter, layout, size);
     painter.end();
-    return image.save(fileName, "PNG") ? QString()
-                                       : QObject::tr("The file %1 cannot be written.").arg(fileName);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 } // namespace
@@ -52,11 +55,21 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName) {
     return std::nullopt;
 }
 
+QString PictureFormatProblem(const QString& fileName) {
+    return QObject::tr("The picture file %1 must end in .svg or .png.").arg(fileName);
+}
+
+QByteArray EncodePicture(TPictureFormat format, const TPictureLayout& layout, QSize page) {
+    return format == TPictureFormat::Svg ? EncodeSvg(layout, page) : EncodePng(layout, page);
+}
+
 QString WritePicture(const QString& fileName, const TPictureLayout& layout, QSize page) {
     const auto format = PictureFormatOf(fileName);
     if (!format) {
-        return QObject::tr("The picture file %1 must end in .svg or .png.").arg(fileName);
+        return PictureFormatProblem(fileName);
     }
-    return *format == TPictureFormat::Svg ? WriteSvg(fileName, layout, page)
-                                          : WritePng(fileName, layout, page);
+    const QByteArray bytes = EncodePicture(*format, layout, page);
+    const std::string name = fileName.toStdString();
+    const TWriteResult written = SaveFileContents(name, std::string_view(bytes.constData(), bytes.size()));
+    return written.Written() ? QString() : QString::fromStdString(DescribeWriteResult(written, name));
 }

@@ -2,6 +2,7 @@
 
 #include "draw/PictureLayout.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,13 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 // The page size of exported pictures (pixels).
 inline constexpr QSize PicturePageSize(1200, 700);
 
-// Writes the picture, fitted to a page of the given size, as PNG or SVG by the file's extension.
+// Why a file name cannot hold a picture.
+QString PictureFormatProblem(const QString& fileName);
+
+// The bytes of a PNG or SVG file of the picture, fitted to a page of the given size.
+QByteArray EncodePicture(TPictureFormat format, const TPictureLayout& layout, QSize page = PicturePageSize);
+
+// Writes the picture, fitted to a page of the given size, as PNG or SVG by the file's extension,
+// through the safe save: the file holds the old picture or the new one, never part of one.
 // Answers an empty text, or what went wrong.
 QString WritePicture(const QString& fileName, const TPictureLayout& layout, QSize page = PicturePageSize);

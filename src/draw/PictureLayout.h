@@ -41,6 +41,8 @@ struct TPictureLayout {
     TColourScale Scale;
     // The |K| above which marks are ringed.
     std::optional<double> KLimit;
+    // Drawn above the plot when not empty (exported pictures), cut short to fit the page.
+    QString Title;
 };
 
 // The picture a survey opens with: the borehole section, a surface line's pseudosection, or

@@ -37,6 +37,17 @@ void PaintElectrodes(QPainter& painter, const TPictureLayout& layout, const QTra
     }
 }
 
+// The title across the top margin, elided where it would run past the page.
+void PaintTitle(QPainter& painter, const QString& title, const QRectF& page) {
+    if (title.isEmpty()) {
+        return;
+    }
+    const QRectF line(page.left() + 8.0, page.top(), page.width() - 16.0, TopMargin);
+    painter.setPen(Qt::black);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight, static_cast<int>(line.width())));
+}
+
 // Sets the pen and brush of a mark.
 void PrepareMark(QPainter& painter, const TMark& mark) {
     static const QPen outline(QColor(60, 60, 60), 0.75);
@@ -81,8 +92,14 @@ class TMarkStamps {
 // Images get a stamp per mark, which is many times faster; drawings (SVG) one disc per mark.
 void PaintMarks(QPainter& painter, const TPictureLayout& layout, const QTransform& toPage) {
     if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        // A drawing starts a new style group at every change of pen or brush: set them only when the
+        // look of the mark changes.
+        const TMark* previous = nullptr;
         for (const TMark& mark : layout.Marks) {
-            PrepareMark(painter, mark);
+            if (previous == nullptr || previous->Fill != mark.Fill || previous->Exceeds != mark.Exceeds) {
+                PrepareMark(painter, mark);
+            }
+            previous = &mark;
             painter.drawEllipse(toPage.map(mark.At), MarkRadius, MarkRadius);
         }
         return;
@@ -129,6 +146,7 @@ void PaintPicture(QPainter& painter, const TPictureLayout& layout, const QRectF&
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintAxes(painter, layout, plot, worldToPage);
+    PaintTitle(painter, layout.Title, page);
     PaintColourBar(painter, layout.Scale, QRectF(plot.right() + 16.0, plot.top(), 16.0, plot.height()));
     if (layout.KLimit) {
         painter.setPen(ExceedingColour);

@@ -97,14 +97,19 @@ TWriteResult WriteInPlaceForFolder(const std::string& target, std::string_view b
     return result;
 }
 
-TWriteResult ReplaceThroughTemporary(const std::string& target, const struct stat* existing,
-                                     std::string_view bytes) {
-    std::string temporaryName;
-    const int fd = CreateTemporaryTwin(target, temporaryName);
+TWriteResult StageInPlace(TStagedSave& staged, std::string_view bytes, TStagedSave::TWay way) {
+    staged.Way = way;
+    staged.Bytes.assign(bytes);
+    return {};
+}
+
+TWriteResult StageThroughTemporary(TStagedSave& staged, const struct stat* existing, std::string_view bytes) {
+    const int fd = CreateTemporaryTwin(staged.Target, staged.Temporary);
     if (fd < 0) {
         const int error = errno;
+        staged.Temporary.clear();
         if (existing != nullptr && (error == EACCES || error == EPERM)) {
-            return WriteInPlaceForFolder(target, bytes);
+            return StageInPlace(staged, bytes, TStagedSave::TWay::InPlaceForFolder);
         }
         return Failure(TWriteStatus::CannotCreate, error);
     }
@@ -113,36 +118,69 @@ TWriteResult ReplaceThroughTemporary(const std::string& target, const struct sta
         ::fchmod(fd, existing->st_mode & 07777);
         [[maybe_unused]] const int ignored = ::fchown(fd, existing->st_uid, existing->st_gid);
     }
-    TWriteResult result = WriteAndClose(fd, bytes, true);
-    if (result.Written() && std::rename(temporaryName.c_str(), target.c_str()) != 0) {
-        result = Failure(TWriteStatus::CannotReplace, errno);
-    }
+    staged.Way = TStagedSave::TWay::Rename;
+    const TWriteResult result = WriteAndClose(fd, bytes, true);
     if (!result.Written()) {
-        ::unlink(temporaryName.c_str());
-    } else {
-        RemoveLeftoverTwins(target);
+        DiscardFileSave(staged);
     }
     return result;
 }
 
 } // namespace
 
-TWriteResult SaveFileContents(const std::string& fileName, std::string_view bytes) {
-    std::string target;
-    if (const int error = FollowLinks(fileName, target); error != 0) {
+TWriteResult StageFileSave(const std::string& fileName, std::string_view bytes, TStagedSave& staged) {
+    staged = TStagedSave{};
+    if (const int error = FollowLinks(fileName, staged.Target); error != 0) {
         return Failure(TWriteStatus::CannotCreate, error);
     }
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) != 0) {
-        return ReplaceThroughTemporary(target, nullptr, bytes);
+    if (::stat(staged.Target.c_str(), &existing) != 0) {
+        return StageThroughTemporary(staged, nullptr, bytes);
     }
     if (!S_ISREG(existing.st_mode)) {
-        return WriteInPlace(target, bytes, false);
+        return StageInPlace(staged, bytes, TStagedSave::TWay::InPlace);
     }
-    if (const int refusal = WriteRefusal(target, existing); refusal != 0) {
+    if (const int refusal = WriteRefusal(staged.Target, existing); refusal != 0) {
         return Failure(TWriteStatus::NotWritable, refusal);
     }
-    return ReplaceThroughTemporary(target, &existing, bytes);
+    return StageThroughTemporary(staged, &existing, bytes);
+}
+
+TWriteResult CommitFileSave(TStagedSave& staged) {
+    switch (staged.Way) {
+    case TStagedSave::TWay::InPlace:
+        return WriteInPlace(staged.Target, staged.Bytes, false);
+    case TStagedSave::TWay::InPlaceForFolder:
+        return WriteInPlaceForFolder(staged.Target, staged.Bytes);
+    case TStagedSave::TWay::Rename:
+        break;
+    }
+    if (std::rename(staged.Temporary.c_str(), staged.Target.c_str()) != 0) {
+        const TWriteResult result = Failure(TWriteStatus::CannotReplace, errno);
+        DiscardFileSave(staged);
+        return result;
+    }
+    staged.Temporary.clear();
+    RemoveLeftoverTwins(staged.Target);
+    return {};
+}
+
+void DiscardFileSave(TStagedSave& staged) {
+    if (!staged.Temporary.empty()) {
+        ::unlink(staged.Temporary.c_str());
+        staged.Temporary.clear();
+    }
+}
+
+TWriteResult SaveFileContents(const std::string& fileName, std::string_view bytes) {
+    TStagedSave staged;
+    const TWriteResult result = StageFileSave(fileName, bytes, staged);
+    return result.Written() ? CommitFileSave(staged) : result;
+}
+
+std::string SaveTarget(const std::string& fileName) {
+    std::string target;
+    return FollowLinks(fileName, target) == 0 ? target : fileName;
 }
 
 std::string DescribeWriteResult(const TWriteResult& result, const std::string& fileName) {

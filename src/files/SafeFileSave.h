@@ -29,5 +29,28 @@ struct TWriteResult {
 // /dev/full) cannot be replaced and is written in place.
 TWriteResult SaveFileContents(const std::string& fileName, std::string_view bytes);
 
+// A save in two steps, so that several files can be written together: StageFileSave does everything
+// that can fail before the target changes (links followed, a read-only file refused, every byte
+// written and flushed to the temporary twin); CommitFileSave then replaces the target. A file that
+// cannot be replaced through a twin (a device, or a file whose folder refuses new files) keeps the
+// bytes for the commit, which writes it in place. DiscardFileSave removes what a stage left.
+struct TStagedSave {
+    enum class TWay { Rename, InPlace, InPlaceForFolder };
+    TWay Way = TWay::Rename;
+    // The file written, symbolic links followed.
+    std::string Target;
+    // The twin holding the bytes, until the commit renames it.
+    std::string Temporary;
+    // The bytes of a write in place.
+    std::string Bytes;
+};
+TWriteResult StageFileSave(const std::string& fileName, std::string_view bytes, TStagedSave& staged);
+TWriteResult CommitFileSave(TStagedSave& staged);
+void DiscardFileSave(TStagedSave& staged);
+
+// The file a save of fileName writes: the end of the chain of symbolic links it starts, existing or
+// not (the name itself when it is no link, or when the chain cannot be followed).
+std::string SaveTarget(const std::string& fileName);
+
 // One line for the operator: what went wrong with the file and why.
 std::string DescribeWriteResult(const TWriteResult& result, const std::string& fileName);

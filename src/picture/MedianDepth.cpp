@@ -17,23 +17,16 @@ constexpr double RelativeTolerance = 1e-6;
 constexpr double CancelledShare = 1e-9;
 constexpr int MaxBracketDoublings = 200;
 
-std::vector<TPairTerm> PairTerms(const TSurfaceQuadripole& e) {
-    struct TPair {
-        int Current;
-        int Potential;
-        double Sign;
-    };
-    constexpr std::array<TPair, 4> pairs{{{0, 2, 1.0}, {0, 3, -1.0}, {1, 2, -1.0}, {1, 3, 1.0}}};
+std::vector<TPairTerm> PairTerms(const TPairOffsets& offsets) {
+    constexpr std::array<double, 4> signs{1.0, -1.0, -1.0, 1.0};
     std::vector<TPairTerm> terms;
-    for (const TPair& pair : pairs) {
-        const auto& current = e[static_cast<size_t>(pair.Current)];
-        const auto& potential = e[static_cast<size_t>(pair.Potential)];
-        if (!current || !potential) {
+    for (size_t pair = 0; pair < offsets.size(); ++pair) {
+        if (!offsets[pair]) {
             continue;
         }
-        const double distance = std::hypot(current->X - potential->X, current->Y - potential->Y);
+        const double distance = std::hypot(offsets[pair]->X, offsets[pair]->Y);
         if (distance > 0.0) {
-            terms.push_back({pair.Sign, distance});
+            terms.push_back({signs[pair], distance});
         }
     }
     return terms;
@@ -51,8 +44,26 @@ double SensitivityAbove(const std::vector<TPairTerm>& terms, double z) {
 
 } // namespace
 
+TPairOffsets PairOffsets(const TSurfaceQuadripole& e) {
+    // AM, AN, BM, BN.
+    constexpr std::array<std::array<size_t, 2>, 4> pairs{{{0, 2}, {0, 3}, {1, 2}, {1, 3}}};
+    TPairOffsets offsets;
+    for (size_t pair = 0; pair < pairs.size(); ++pair) {
+        const auto& current = e[pairs[pair][0]];
+        const auto& potential = e[pairs[pair][1]];
+        if (current && potential) {
+            offsets[pair] = TSurfacePoint{current->X - potential->X, current->Y - potential->Y};
+        }
+    }
+    return offsets;
+}
+
 std::optional<double> MedianDepth(const TSurfaceQuadripole& electrodes) {
-    const std::vector<TPairTerm> terms = PairTerms(electrodes);
+    return MedianDepthOfOffsets(PairOffsets(electrodes));
+}
+
+std::optional<double> MedianDepthOfOffsets(const TPairOffsets& offsets) {
+    const std::vector<TPairTerm> terms = PairTerms(offsets);
     double total = 0.0;
     double magnitude = 0.0;
     double longest = 0.0;

@@ -19,3 +19,12 @@ using TSurfaceQuadripole = std::array<std::optional<TSurfacePoint>, 4>;
 // or with coinciding electrodes drop out. None when the signed inverse distances sum to 0.
 // Found by bracketing and bisection to 1e-6 relative.
 std::optional<double> MedianDepth(const TSurfaceQuadripole& electrodes);
+
+// The offsets (current minus potential electrode) of the pairs AM, AN, BM and BN; none where either
+// electrode is remote. The median depth depends on nothing else: a quadripole moved as a whole keeps
+// its offsets, bit for bit when its coordinates are exact in the sum.
+using TPairOffsets = std::array<std::optional<TSurfacePoint>, 4>;
+TPairOffsets PairOffsets(const TSurfaceQuadripole& electrodes);
+
+// MedianDepth of a quadripole with these pair offsets: the same value, bit for bit.
+std::optional<double> MedianDepthOfOffsets(const TPairOffsets& offsets);

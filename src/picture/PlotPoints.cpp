@@ -2,12 +2,11 @@
 
 #include "optimise/Injections.h"
 #include "optimise/Statistics.h"
-#include "picture/MedianDepth.h"
+#include "picture/ShapeDepths.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -45,14 +44,14 @@ int PlaceAtMean(TPlotPoint& point, const std::array<const TElectrode*, 4>& elect
     return count;
 }
 
-std::optional<double> SurfaceDepth(const std::array<const TElectrode*, 4>& electrodes) {
+std::optional<double> SurfaceDepth(const std::array<const TElectrode*, 4>& electrodes, TShapeDepths& depths) {
     TSurfaceQuadripole surface;
     for (size_t i = 0; i < electrodes.size(); ++i) {
         if (electrodes[i] != nullptr) {
             surface[i] = TSurfacePoint{electrodes[i]->X, electrodes[i]->Y};
         }
     }
-    return MedianDepth(surface);
+    return depths.DepthOf(surface);
 }
 
 // The largest distance between two of the electrodes present.
@@ -70,20 +69,21 @@ double Spread(const std::array<const TElectrode*, 4>& electrodes) {
 
 // Numbers the distinct keys of the drawn points from 1, smallest first.
 void RankLevels(std::vector<TPlotPoint>& points, const std::vector<double>& keys) {
-    std::map<long long, int32_t> levels;
     const auto bucket = [](double key) { return std::llround(key / LevelResolution); };
+    std::vector<long long> buckets(points.size(), 0);
+    std::vector<long long> levels;
     for (size_t i = 0; i < points.size(); ++i) {
         if (points[i].Drawn) {
-            levels.emplace(bucket(keys[i]), 0);
+            buckets[i] = bucket(keys[i]);
+            levels.push_back(buckets[i]);
         }
     }
-    int32_t level = 0;
-    for (auto& entry : levels) {
-        entry.second = ++level;
-    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     for (size_t i = 0; i < points.size(); ++i) {
         if (points[i].Drawn) {
-            points[i].Level = levels.at(bucket(keys[i]));
+            const auto at = std::lower_bound(levels.begin(), levels.end(), buckets[i]);
+            points[i].Level = static_cast<int32_t>(at - levels.begin()) + 1;
         }
     }
 }
@@ -94,6 +94,7 @@ std::vector<TPlotPoint> PlotPoints(const TSequence& sequence, bool borehole) {
     const std::vector<int32_t> injections = InjectionNumbers(sequence);
     std::vector<TPlotPoint> points(injections.size());
     std::vector<double> levelKeys(injections.size(), 0.0);
+    TShapeDepths depths;
     for (size_t i = 0; i < points.size(); ++i) {
         TPlotPoint& point = points[i];
         point.Index = static_cast<int32_t>(i);
@@ -106,7 +107,7 @@ std::vector<TPlotPoint> PlotPoints(const TSequence& sequence, bool borehole) {
             point.Drawn = present > 0;
             levelKeys[i] = Spread(electrodes);
         } else {
-            point.PseudoDepth = SurfaceDepth(electrodes);
+            point.PseudoDepth = SurfaceDepth(electrodes, depths);
             point.Drawn = point.PseudoDepth.has_value();
             levelKeys[i] = point.PseudoDepth.value_or(0.0);
         }

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -68,6 +69,8 @@ void TEditSequenceFrm::SelectQuadripole(int index) {
     PageControl1->setCurrentIndex(0);
     const QModelIndex cell = QuadripoleGd->model()->index(index, 0);
     QuadripoleGd->setCurrentIndex(cell);
+    QuadripoleGd->selectionModel()->select(cell,
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QuadripoleGd->scrollTo(cell);
 }
 

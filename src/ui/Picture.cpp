@@ -2,6 +2,7 @@
 
 #include "draw/PictureExport.h"
 #include "draw/PictureLayout.h"
+#include "draw/PictureTitle.h"
 #include "ui/DialogParts.h"
 #include "ui/Editsequence.h"
 #include "ui/KHistogram.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +40,21 @@ QString ViewCaption(const TPictureView& view) {
     const QString position = FormatReal(view.Line->Position);
     return view.Line->Axis == TGridLine::TAxis::Row ? QObject::tr("Row Y = %1 m").arg(position)
                                                     : QObject::tr("Column X = %1 m").arg(position);
+}
+
+// Where a window of the given size stands beside the picture: on its right, else on its left, else
+// against the edge of the screen with more room, so that it hides as little of the picture as it can.
+QPoint BesideThePicture(const QRect& picture, QSize size, const QRect& screen) {
+    const int top =
+        std::clamp(picture.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    if (picture.right() + 1 + size.width() <= screen.right() + 1) {
+        return {picture.right() + 1, top};
+    }
+    if (picture.left() - size.width() >= screen.left()) {
+        return {picture.left() - size.width(), top};
+    }
+    const bool rightHasMore = screen.right() - picture.right() >= picture.left() - screen.left();
+    return {rightHasMore ? screen.right() + 1 - size.width() : screen.left(), top};
 }
 
 QPushButton* MakeButton(const char* name, const QString& caption) {
@@ -185,27 +202,37 @@ void TPictureFrm::ExportSvgBtnClick() {
 }
 
 void TPictureFrm::Export(const QString& filter, const QString& suffix) {
-    const QString fileName =
-        TFileDialog::GetSaveFileName(this, {tr("Export picture"), QString(), filter, suffix});
+    const QString fileName = TFileDialog::GetSaveFileName(
+        this, {tr("Export picture"), PictureFileStem(Sequence, Borehole) + QLatin1Char('.') + suffix, filter,
+               suffix});
     if (fileName.isEmpty()) {
         return;
     }
-    if (const QString problem = WritePicture(fileName, PictureCanvas->Layout()); !problem.isEmpty()) {
+    TPictureLayout layout = PictureCanvas->Layout();
+    layout.Title = PictureTitle(Sequence, Borehole, Points, QString());
+    if (const QString problem = WritePicture(fileName, layout); !problem.isEmpty()) {
         TMessageBox::Show(this, problem, QMessageBox::Warning);
     }
 }
 
 void TPictureFrm::ViewerBtnClick() {
+    ShowViewer();
+}
+
+void TPictureFrm::ShowViewer() {
     if (Viewer.isNull()) {
         Viewer = new TEditSequenceFrm(Sequence, this);
         Viewer->setAttribute(Qt::WA_DeleteOnClose);
+        Viewer->adjustSize();
+        Viewer->move(
+            BesideThePicture(frameGeometry(), Viewer->frameGeometry().size(), screen()->availableGeometry()));
     }
     Viewer->show();
     Viewer->raise();
+    Viewer->activateWindow();
 }
 
 void TPictureFrm::PictureCanvasPointClick(size_t point) {
-    if (!Viewer.isNull() && Viewer->isVisible()) {
-        Viewer->SelectQuadripole(static_cast<int>(point));
-    }
+    ShowViewer();
+    Viewer->SelectQuadripole(static_cast<int>(point));
 }

@@ -47,6 +47,8 @@ class TPictureFrm : public QDialog {
     // Lays the picture out again; `fit` resets zoom and pan.
     void ShowPicture(bool fit);
     void Export(const QString& filter, const QString& suffix);
+    // Opens the sequence viewer beside the picture, or brings it to the front.
+    void ShowViewer();
 
     const TSequence& Sequence;
     const bool Borehole;

@@ -187,3 +187,14 @@ TEST(CliPicture, RefusesBadPictureOptions) {
     EXPECT_EQ(unwritable.Exit, 1);
     EXPECT_EQ(unwritable.Err.rfind("varanel-cli: --picture: ", 0), 0U) << unwritable.Err;
 }
+
+// An exported picture names what it shows above the plot.
+TEST(CliPicture, PictureCarriesATitle) {
+    const TTempFolder folder;
+    const std::string svg = folder.File("line.svg");
+    const TRun run = RunWithoutDisplay("--line 12 --levels 1-4 --picture " + svg, folder);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_NE(ReadBytes(svg).find(">dipole-dipole, 12 electrodes, spacing 1: 4 levels, classic optimiser, 30 "
+                                  "quadripoles, "),
+              std::string::npos);
+}

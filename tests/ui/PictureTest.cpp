@@ -11,8 +11,10 @@
 
 #include <QHelpEvent>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -108,18 +110,29 @@ class TPictureTest : public QObject {
         });
     }
 
+    // The viewer opens beside the picture at the first click on a point, comes to the front at the
+    // next, and selects the point's whole row.
     void ClickingAPointSelectsItsRowInTheViewer() {
         TMainWindowFixture fixture;
         ComputeLine(fixture);
         WithPicture(fixture, [](TPictureFrm& picture) {
-            QTest::mouseClick(Child<QPushButton>(picture, "ViewerBtn"), Qt::LeftButton);
-            auto* viewer = picture.findChild<TEditSequenceFrm*>();
-            QVERIFY(viewer != nullptr && viewer->isVisible());
+            picture.setGeometry(QRect(QPoint(0, 0), picture.minimumSizeHint()));
             auto* canvas = Child<TPictureCanvas>(picture, "PictureCanvas");
-            const size_t mark = canvas->Layout().Marks.size() - 3;
-            QTest::mouseClick(canvas, Qt::LeftButton, {}, WhereDrawn(*canvas, mark));
-            const auto* grid = Child<QTableView>(*viewer, "QuadripoleGd");
-            QCOMPARE(grid->currentIndex().row(), static_cast<int>(canvas->Layout().Marks[mark].Point));
+            for (const size_t mark : {canvas->Layout().Marks.size() - 3, size_t{2}}) {
+                QTest::mouseClick(canvas, Qt::LeftButton, {}, WhereDrawn(*canvas, mark));
+                auto* viewer = picture.findChild<TEditSequenceFrm*>();
+                QVERIFY(viewer != nullptr && viewer->isVisible());
+                const auto* grid = Child<QTableView>(*viewer, "QuadripoleGd");
+                const int row = static_cast<int>(canvas->Layout().Marks[mark].Point);
+                QCOMPARE(grid->currentIndex().row(), row);
+                QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
+                QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+                if (viewer->frameGeometry().width() + picture.frameGeometry().width() <=
+                    picture.screen()->availableGeometry().width()) {
+                    QVERIFY(!viewer->frameGeometry().intersects(picture.frameGeometry()));
+                }
+                viewer->lower();
+            }
         });
     }
 

@@ -4,6 +4,7 @@
 #include "generate/Compute.h"
 #include "optimise/Injections.h"
 #include "optimise/Statistics.h"
+#include "picture/MedianDepth.h"
 #include "plan/SequencePlan.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,36 @@ TEST(PlotPoints, InjectionNumbersAgreeWithTheCountForEveryComputedArray) {
             ComputeSequence(*survey, TPlanOptions{borehole});
             ASSERT_GT(survey->QuadCount, 0);
             ExpectNumberingMatchesTheCount(*survey, PlotPoints(*survey, borehole));
+        }
+    }
+}
+
+// Depths are remembered per quadripole shape; every point still gets the depth computed for its own
+// electrodes, on a grid with uneven spacings away from the origin where rounding could tell shapes apart.
+TEST(PlotPoints, RememberedDepthsEqualTheDepthOfEachQuadripole) {
+    auto survey = MakeGridSurvey(9, 7, 1.7F, 0.3F);
+    SetFirstLevels(survey->Spacings[0], 6);
+    ComputeSequence(*survey, TPlanOptions{false});
+    for (int32_t e = 1; e <= survey->NbNodes; ++e) {
+        survey->Electrodes[static_cast<size_t>(e)].X += 1234.567F;
+        survey->Electrodes[static_cast<size_t>(e)].Y += 0.1F * static_cast<float>(e % 3);
+    }
+    const auto points = PlotPoints(*survey, false);
+    ASSERT_GT(points.size(), 100U);
+    for (const TPlotPoint& point : points) {
+        TSurfaceQuadripole electrodes;
+        const std::array<int32_t, 4> numbers{point.Electrodes.A, point.Electrodes.B, point.Electrodes.M,
+                                             point.Electrodes.N};
+        for (size_t i = 0; i < 4; ++i) {
+            if (numbers[i] > 0) {
+                const TElectrode& e = survey->Electrodes[static_cast<size_t>(numbers[i])];
+                electrodes[i] = TSurfacePoint{e.X, e.Y};
+            }
+        }
+        const auto depth = MedianDepth(electrodes);
+        ASSERT_EQ(point.PseudoDepth.has_value(), depth.has_value()) << "entry " << point.Index;
+        if (depth) {
+            ASSERT_EQ(*point.PseudoDepth, *depth) << "entry " << point.Index;
         }
     }
 }
