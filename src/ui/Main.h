@@ -217,7 +217,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void ShowGridFields();
     // Asks whether to drop the electrodes that no cell of the grid just built shows; false when the
     // operator goes back to the grid dimensions instead.
-    bool DropElectrodesNotInGrid();
+    bool DropElectrodesNotInGrid(const QString& offGrid);
     void SetArrayPanelFromDocument();
     // Spacing k (1 or 2) from its list: factor = entry + 1; "Not used" also clears its levels.
     void SpacingListChange(int k, const QComboBox* spacingList, QToolButton* levelButton);

@@ -183,9 +183,9 @@ void TMainFrm::Next2BtnClick() {
         TMessageBox::Show(this, "The grid cannot be built: " + problem + ".");
         return;
     }
-    ReportElectrodesOffGrid(*Document, BoreholeEnabled(), this);
+    const QString offGrid = ElectrodesOffGridText(*Document, BoreholeEnabled());
     ElectrodeGrid->Build(BoreholeEnabled());
-    if (!DropElectrodesNotInGrid()) {
+    if (!DropElectrodesNotInGrid(offGrid)) {
         return;
     }
     SetChildrenEnabled(ElectrodeLocationGb, false, false);
@@ -193,14 +193,21 @@ void TMainFrm::Next2BtnClick() {
     SetChildrenEnabled(CoordinatePanel, true, true);
 }
 
-// Dropping them is one step of the grid's undo history.
-bool TMainFrm::DropElectrodesNotInGrid() {
+// Dropping them is one step of the grid's undo history. `offGrid` tells how far the electrodes off
+// the grid stand from its nodes: it leads the question, or is shown alone when every electrode has
+// its cell.
+bool TMainFrm::DropElectrodesNotInGrid(const QString& offGrid) {
     const std::vector<int32_t> unseen = ElectrodesNotInGrid(ElectrodeGrid->Model(), *Document);
     if (unseen.empty()) {
+        if (!offGrid.isEmpty()) {
+            TMessageBox::Show(this, offGrid, QMessageBox::Warning);
+        }
         return true;
     }
-    if (TMessageBox::Show(this, UnseenElectrodesQuestion(unseen.size()), QMessageBox::Question,
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    const QString question = UnseenElectrodesQuestion(unseen.size());
+    if (TMessageBox::Show(this, offGrid.isEmpty() ? question : offGrid + "\n\n" + question,
+                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::No) != QMessageBox::Yes) {
         return false;
     }
     ElectrodeGrid->History().RecordRebuild("Drop electrodes", [this, &unseen] {

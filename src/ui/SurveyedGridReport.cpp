@@ -48,13 +48,12 @@ bool FitGridOfElectrodes(TSequence& document, QWidget* parent) {
     return true;
 }
 
-void ReportElectrodesOffGrid(const TSequence& document, bool borehole, QWidget* parent) {
+QString ElectrodesOffGridText(const TSequence& document, bool borehole) {
     const std::vector<std::string> missed =
         DescribeOffGrid(FindOffGridElectrodes(document, borehole), borehole);
-    if (!missed.empty()) {
-        TMessageBox::Show(parent,
-                          "These electrodes stand off the grid you set; the arrays leave them out:\n" +
-                              QString::fromStdString(DescribeProblems(missed)),
-                          QMessageBox::Warning);
+    if (missed.empty()) {
+        return {};
     }
+    return "These electrodes stand off the grid you set; the arrays leave them out:\n" +
+           QString::fromStdString(DescribeProblems(missed));
 }

@@ -2,6 +2,8 @@
 
 #include "model/Sequence.h"
 
+#include <QString>
+
 class QWidget;
 
 // For a surface survey: where the grid inferred from its electrodes does not serve, fits a nominal
@@ -10,6 +12,6 @@ class QWidget;
 // Answers true when it did; otherwise the document is unchanged.
 bool FitGridOfElectrodes(TSequence& document, QWidget* parent);
 
-// Warns about the electrodes that stand off the grid of the document (the grid the operator set),
-// which the arrays leave out.
-void ReportElectrodesOffGrid(const TSequence& document, bool borehole, QWidget* parent);
+// The electrodes that stand off the grid of the document (the grid the operator set), which the
+// arrays leave out, with how far each one is from its nearest node; empty when there are none.
+QString ElectrodesOffGridText(const TSequence& document, bool borehole);

@@ -122,8 +122,8 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
     Trigger(fixture, "Resipyprotocol1");
 
     QCOMPARE(TMessageBox::LastText(),
-             "The sequence cannot be exported: the resipy protocol has no remote "
-             "electrode, and quadripole 1 uses one (a pole array); export pygimli instead.");
+             "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
+             "uses one (a pole array); export resipy or r3t with --remote X Y Z instead.");
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
 }
 

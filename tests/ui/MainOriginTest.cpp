@@ -34,10 +34,11 @@ void TMainOriginTest::offsetAFloatCannotHoldTakesTheOriginOffered() {
     TypeYOffset(fixture, "5123456.25");
     QVERIFY(fixture.Find("OriginLbl")->isHidden());
     TMessageBox::SetNextAnswer(QMessageBox::Yes);
+    TMessageBox::SetNextAnswer(QMessageBox::No); // keep the electrodes, which the new grid no longer shows
     fixture.Click("Next2Btn");
 
     QCOMPARE(
-        TMessageBox::LastText(),
+        TMessageBox::ShownTexts().first(),
         QString("The program holds coordinates in single precision, which cannot hold these offsets within "
                 "0.001 m:\nY offset 5123456.250 is held as 5123456.000, 0.250 m off\n\nSubtract the origin "
                 "(0.000, 5123400.000, 0.000) from every coordinate?"));
@@ -45,10 +46,12 @@ void TMainOriginTest::offsetAFloatCannotHoldTakesTheOriginOffered() {
     QCOMPARE(document.Origin.Y, 5123400.0);
     QCOMPARE(document.YZGridOffset, 56.25F);
     QCOMPARE(fixture.Text("YZGridOffsetLblx"), QString("56.25"));
-    // The electrodes keep their real positions, the step goes on and the origin is shown.
+    // The electrodes keep their real positions, and the origin is shown; standing in no cell of the
+    // new grid, they are not dropped without a word: the operator stays in step 2.
     QCOMPARE(document.Electrodes[2].X, 1.0F);
     QCOMPARE(document.Electrodes[2].Y, -5123400.0F);
-    QVERIFY(fixture.Find("StringGrid")->isVisible());
+    QVERIFY(TMessageBox::LastText().contains("in no cell of this grid"));
+    QVERIFY(!fixture.Find("StringGrid")->isVisible());
     QVERIFY(!fixture.Find("OriginLbl")->isHidden());
     QCOMPARE(fixture.Text("OriginLbl"), QString("Origin : (0.00; 5123400.00; 0.00)"));
 }

@@ -81,7 +81,7 @@ void TMainStaleTest::electrodesInNoCellAreDroppedOrKept() {
     CutGridTo(fixture, 5);
 
     QCOMPARE(TMessageBox::ShownTexts().size(), 1);
-    QVERIFY2(TMessageBox::LastText().startsWith("3 electrodes stand in no cell of this grid"),
+    QVERIFY2(TMessageBox::LastText().contains("3 electrodes stand in no cell of this grid"),
              qPrintable(TMessageBox::LastText()));
     const bool dropped = answer == QMessageBox::Yes;
     QCOMPARE(fixture.Find("StringGrid")->isVisible(), dropped);

@@ -62,7 +62,9 @@ void TMainSurveyedTest::electrodesOffTheTypedGridAreReported() {
              "electrode 4 is 1.000 m off the grid in X and 0.000 m in Y, nearest node "
              "(4.00, 0.00)\n"
              "electrode 6 is 1.000 m off the grid in X and 0.000 m in Y, nearest node "
-             "(6.00, 0.00)");
+             "(6.00, 0.00)\n\n"
+             "3 electrodes stand in no cell of this grid: kept, they would be saved and counted in use "
+             "without being seen.\nDrop them? No goes back to the grid dimensions.");
 }
 
 VARANEL_UI_TEST_MAIN(TMainSurveyedTest)
