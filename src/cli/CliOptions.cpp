@@ -54,6 +54,7 @@ struct TOptionTexts {
     bool Version = false;
     TExchangeTexts Exchange;
     TOptimiserOptionTexts Optimisation;
+    TQualityTexts Quality;
 };
 
 void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
@@ -112,6 +113,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_flag("--version", texts.Version, "Print the version");
     DeclareExchangeOptions(app, texts.Exchange);
     DeclareOptimiserOptions(app, texts.Optimisation);
+    DeclareQualityOptions(app, texts.Quality);
 }
 
 // Checks the option texts one by one into a request; keeps the first problem.
@@ -346,6 +348,9 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     ReadOptimisation(reader, texts.Optimisation, request);
     ReadPicture(reader, texts, request);
+    ReadQualityOptions(
+        app, texts.Quality, request.Borehole, request.Array, request.Quality,
+        [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());
     }

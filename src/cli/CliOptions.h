@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliExchange.h"
+#include "cli/CliQualityOptions.h"
 #include "draw/PictureOptions.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
@@ -56,6 +57,8 @@ struct TCliRequest {
     std::optional<double> KLimit;
     // The JSON gains each quadripole's plotting point, injection number and K.
     bool Points = false;
+    // The multiple-gradient separations, reciprocals and polarisation.
+    TQualityRequest Quality;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -3,6 +3,7 @@
 #include "model/Sequence.h"
 #include "optimise/Statistics.h"
 #include "plan/AcquisitionTime.h"
+#include "plan/QualityFigures.h"
 
 #include <cstdint>
 
@@ -17,6 +18,8 @@ struct TPlanOptions {
     TOptimiser Optimiser = TOptimiser::Classic;
     // Seconds one injection takes in the field.
     double InjectionTime = DefaultInjectionTime;
+    // Reciprocals and polarisation.
+    TQualityOptions Quality{};
 };
 
 // What the Compute command answers: the figures of both stages, the fewest injections any order
@@ -27,6 +30,8 @@ struct TPlanResult {
     int32_t InjectionsLowerBound = 0;
     double OriginalAcquisitionTime = 0.0;
     double OptimizedAcquisitionTime = 0.0;
+    // Reciprocals and polarisation hazards of both stages.
+    TQualityFigures Quality;
 };
 
 // The Compute command's work: generates the sequence of the selected array, optimises it with the
