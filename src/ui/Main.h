@@ -24,6 +24,7 @@ class TElectrodeGridEditor;
 class TElectrodeGridModel;
 class TElectrodeGridView;
 class TGridHistory;
+class TQualityControls;
 class TUpDown;
 enum class TExportFormat;
 
@@ -304,6 +305,8 @@ class TMainFrm : public QMainWindow {
     QComboBox* OptimiserCB = nullptr;
     QLabel* InjectionTimeLbl = nullptr;
     QLineEdit* InjectionTimeEdn = nullptr;
+    // The multiple-gradient separations, reciprocals and polarisation choices.
+    TQualityControls* QualityControls = nullptr;
     QPushButton* ComputeBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
     // Opens the picture window; enabled once a sequence is computed.

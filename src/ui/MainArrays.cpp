@@ -5,6 +5,7 @@
 #include "ui/Editsequence.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/QualityControls.h"
 #include "ui/UpDown.h"
 #include "ui/Viewcomputed.h"
 #include "ui/WaitCursor.h"
@@ -60,6 +61,7 @@ void TMainFrm::ConnectArrayHandlers() {
 void TMainFrm::ArrayTypeListChange() {
     const int index = ArrayTypeList->currentIndex();
     Document->ArrayType = index;
+    QualityControls->ShowSeparationsFor(false, index);
     if (index == CompletePolePoleItem || index == CrossDiagonalPolePoleItem) {
         TMessageBox::Show(this, PolePolePlugMessage);
     } else if (index != WennerItem) {
@@ -169,6 +171,7 @@ void TMainFrm::ComputeBtnClick() {
     if (ChannelEdn->hasFocus()) {
         ChannelEdnExit();
     }
+    QualityControls->KeepSeparations(*Document);
     PlanAndShowFigures(true);
 }
 

@@ -25,6 +25,8 @@ class TViewComputedFRm : public QDialog {
     QGroupBox* MakeOriginalGroup();
     QGroupBox* MakeOptimizedGroup();
     QGroupBox* MakeAcquisitionTimeGroup();
+    QGroupBox* MakeQualityGroup();
+    void SetQualityFigures(const TPlanResult& result);
 
     QLabel* OriginalQuadMaxLblx;
     QLabel* OriginalInjectionLblx;
@@ -36,6 +38,11 @@ class TViewComputedFRm : public QDialog {
     QLabel* OriginalAcquisitionTimeLblx;
     QLabel* OptimizedAcquisitionTimeLblx;
     QLabel* InjectionsLowerBoundLblx;
+    // Polarisation hazards of both stages, and the reciprocals with their injections.
+    QLabel* OriginalHazardsLblx;
+    QLabel* OptimizedHazardsLblx;
+    QLabel* ReciprocalsLblx;
+    QLabel* ReciprocalInjectionsLblx;
     QPushButton* OkBtn;
     QPushButton* BitBtn1;
 };
