@@ -1,5 +1,6 @@
 // The optimiser with the reference scan and the hashed duplicate test side by side, the
 // fewest-injections optimiser beside it, and the whole Compute command on the dense worst case.
+#include "DenseSurvey.h"
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
 #include "optimise/FewestInjections.h"
@@ -11,17 +12,6 @@
 #include <memory>
 
 namespace {
-
-// Dipole-dipole on a 45 x 44 grid of 1980 electrodes, every level of spacings of factor 1, 2 and 3:
-// the generator stops at 16000 quadripoles.
-std::unique_ptr<TSequence> DenseSurvey() {
-    auto survey = MakeGridSurvey(45, 44);
-    for (size_t k = 0; k < SpacingCount; ++k) {
-        survey->Spacings[k].Factor = static_cast<float>(k + 1);
-        SetFirstLevels(survey->Spacings[k], LevelCount);
-    }
-    return survey;
-}
 
 // Dipole-dipole on a 45 x 40 grid with levels 1, 3 and 5: 9525 quadripoles, none chained. The
 // optimiser writes a bridge before nearly every second quadripole of a run, 15705 entries in all,

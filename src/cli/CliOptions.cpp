@@ -55,6 +55,7 @@ struct TOptionTexts {
     TExchangeTexts Exchange;
     TOptimiserOptionTexts Optimisation;
     TGeometryOptionTexts Geometry;
+    TQualityTexts Quality;
 };
 
 void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
@@ -114,6 +115,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     DeclareExchangeOptions(app, texts.Exchange);
     DeclareOptimiserOptions(app, texts.Optimisation);
     DeclareGeometryOptions(app, texts.Geometry);
+    DeclareQualityOptions(app, texts.Quality);
 }
 
 // Checks the option texts one by one into a request; keeps the first problem.
@@ -353,6 +355,9 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     ReadPicture(reader, texts, request);
     ReadGeometryOptions(
         app, texts.Geometry, request.Borehole, request.Json, request.Geometry,
+        [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
+    ReadQualityOptions(
+        app, texts.Quality, request.Borehole, request.Array, request.Quality,
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());

@@ -2,6 +2,7 @@
 
 #include "cli/CliExchange.h"
 #include "cli/CliGeometryOptions.h"
+#include "cli/CliQualityOptions.h"
 #include "draw/PictureOptions.h"
 #include "files/SequenceFile.h"
 #include "model/Sequence.h"
@@ -60,6 +61,8 @@ struct TCliRequest {
     bool Points = false;
     // Fitting a grid to surveyed positions, and roll-along.
     TGeometryRequest Geometry;
+    // The multiple-gradient separations, reciprocals and polarisation.
+    TQualityRequest Quality;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -1,6 +1,7 @@
 #include "cli/CliReport.h"
 
 #include "cli/CliPoints.h"
+#include "cli/CliQualityReport.h"
 #include "plan/OptimiserName.h"
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,7 @@ std::string FiguresText(const TRunFigures& figures) {
         text += Line("Optimization gain :", FormatGain(s.Gain, "."));
         text += TimeLine(figures.Plan.OptimizedAcquisitionTime);
     }
+    text += QualityText(figures);
     return text;
 }
 
@@ -84,6 +86,7 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, b
     json["optimiser"] =
         optimised ? TJson(std::string(OptimiserName(figures.Options.Optimiser))) : TJson(nullptr);
     json["injections_lower_bound"] = figures.Plan.InjectionsLowerBound;
+    AddQualityJson(json, figures);
     if (points) {
         json["points"] = PointsJson(sequence, borehole);
     }

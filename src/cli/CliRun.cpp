@@ -22,6 +22,7 @@ TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     options.Optimise = request.Optimise;
     options.Optimiser = request.Optimiser;
     options.InjectionTime = request.InjectionTime;
+    options.Quality = request.Quality.Options;
     // A quadripole list replaces the generation.
     if (request.Exchange.QuadripoleFile) {
         return {PlanQuadripoles(sequence, options), options};

@@ -135,6 +135,9 @@ void SetArrayAndSpacings(TSequence& sequence, const TCliRequest& request) {
     Override(sequence.Spacings[1], request.SecondSpacing);
     Override(sequence.Spacings[2], request.ThirdSpacing);
     sequence.NbChannel = request.Channels;
+    if (request.Quality.GradientSeparations) {
+        sequence.GradientSeparations = *request.Quality.GradientSeparations;
+    }
 }
 
 } // namespace

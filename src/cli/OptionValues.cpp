@@ -1,5 +1,6 @@
 #include "cli/OptionValues.h"
 
+#include "files/NumberList.h"
 #include "files/NumberParse.h"
 #include "generate/Compute.h"
 #include "model/Origin.h"
@@ -33,21 +34,6 @@ std::span<const TArrayEntry> Catalogue(bool borehole) {
     return SurfaceArrays;
 }
 
-// Selects the levels of one item of a level list: "n" or "first-last".
-bool SelectLevelItem(std::string_view item, TSpacing& spacing) {
-    const size_t dash = item.find('-');
-    const std::optional<int32_t> first = ParseIntegerIn(item.substr(0, dash), 1, LevelCount);
-    const std::optional<int32_t> last =
-        dash == std::string_view::npos ? first : ParseIntegerIn(item.substr(dash + 1), 1, LevelCount);
-    if (!first || !last || *first > *last) {
-        return false;
-    }
-    for (int32_t level = *first; level <= *last; ++level) {
-        spacing.Level[static_cast<size_t>(level - 1)] = 1;
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<double> ParseCoordinate(std::string_view text) {
@@ -68,17 +54,18 @@ std::optional<int32_t> ParseIntegerIn(std::string_view text, int32_t low, int32_
 
 std::optional<TSpacing> ParseLevelList(std::string_view text) {
     TSpacing spacing{1.0F, {}};
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        if (!SelectLevelItem(text.substr(start, comma - start), spacing)) {
-            return std::nullopt;
-        }
-        if (comma == std::string_view::npos) {
-            return spacing;
-        }
-        start = comma + 1;
+    if (!SelectNumberList(text, spacing.Level)) {
+        return std::nullopt;
     }
+    return spacing;
+}
+
+std::optional<TGradientSeparations> ParseSeparationList(std::string_view text) {
+    TGradientSeparations separations{};
+    if (!SelectNumberList(text, separations)) {
+        return std::nullopt;
+    }
+    return separations;
 }
 
 std::optional<TSpacing> ParseSpacingOption(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "model/Sequence.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ std::optional<double> ParseCoordinate(std::string_view text);
 // Depth levels 1 to 64 as a comma-separated list of numbers and ranges, as in "1-6,8"; answers a
 // spacing of factor 1 with exactly those levels selected.
 std::optional<TSpacing> ParseLevelList(std::string_view text);
+
+// The multiple-gradient array's separation factors, flag s - 1 for s.
+using TGradientSeparations = std::array<uint8_t, GradientSeparationCount>;
+// Separation factors 1 to 30 as a list like the levels, as in "4,8" or "1-6".
+std::optional<TGradientSeparations> ParseSeparationList(std::string_view text);
 
 // A second or third spacing as factor:levels, the factor from 2 to 12, as in "3:1-6,8".
 std::optional<TSpacing> ParseSpacingOption(std::string_view text);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-const std::array<TArrayEntry, 9> SurfaceArrays{{
+const std::array<TArrayEntry, 10> SurfaceArrays{{
     {"complete pole-pole", GenerateCompletePolePole},
     {"cross-diagonal pole-pole", GenerateCrossDiagonalPolePole},
     {"dipole-dipole", GenerateDipoleDipole},
@@ -15,6 +15,7 @@ const std::array<TArrayEntry, 9> SurfaceArrays{{
     {"Wenner", GenerateWenner},
     {"Wenner-Schlumberger", GenerateWennerSchlumberger},
     {"Schlumberger reciprocal", GenerateSchlumbergerReciprocal},
+    {"multiple-gradient", GenerateMultipleGradient},
 }};
 
 const std::array<TArrayEntry, 2> BoreholeArrays{{

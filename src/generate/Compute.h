@@ -14,8 +14,11 @@ struct TArrayEntry {
 };
 
 // Surface arrays by ArrayType, borehole arrays by BoreholeArrayType.
-extern const std::array<TArrayEntry, 9> SurfaceArrays;
+extern const std::array<TArrayEntry, 10> SurfaceArrays;
 extern const std::array<TArrayEntry, 2> BoreholeArrays;
+
+// The surface index of the multiple-gradient array.
+inline constexpr int32_t MultipleGradientArray = 9;
 
 // How the generators find the electrode at a position: the fast index or the reference scan.
 enum class TLookupMethod { Indexed, Scan };

@@ -26,6 +26,8 @@ int32_t GenerateWennerSchlumberger(TWorkQuadripole& work, TSequence& sequence,
                                    const TElectrodeLocator& locator);
 int32_t GenerateSchlumbergerReciprocal(TWorkQuadripole& work, TSequence& sequence,
                                        const TElectrodeLocator& locator);
+int32_t GenerateMultipleGradient(TWorkQuadripole& work, TSequence& sequence,
+                                 const TElectrodeLocator& locator);
 int32_t GenerateBoreholeEquatorial(TWorkQuadripole& work, TSequence& sequence,
                                    const TElectrodeLocator& locator);
 int32_t GenerateBoreholeDiagonal(TWorkQuadripole& work, TSequence& sequence,

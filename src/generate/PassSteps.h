@@ -54,16 +54,21 @@ template <typename Pass> bool ForEachPassAxis(const TGenerationRun& run, Pass pa
     return (run.Doc.XGridSize <= 1 || pass(AlongX)) && (run.Doc.YZGridSize <= 1 || pass(AlongY));
 }
 
+// Puts B, M and N on the node's line across the pass axis, where the electrode on the node stands.
+inline void OnNodeLine(TGenerationRun& run, const TPassAxis& axis, TOnNode onNode) {
+    const float nodeLine = run.Across(onNode == TOnNode::A ? axis.A : axis.B);
+    for (const TPassElectrode* placed : {&axis.B, &axis.M, &axis.N}) {
+        run.Across(*placed) = nodeLine;
+    }
+}
+
 // One pass of an in-line array along an axis. The electrodes the pass places stand on the node's
 // line across the axis; B on the node is looked up once for the pass. spacing(run, axis, a, F)
 // and level(run, axis, n, a, F) place the electrodes as SweepPass asks. False when the table is full.
 template <typename Spacing, typename Level>
 bool InLinePass(TGenerationRun& run, const TPassAxis& axis, TOnNode onNode, const TSweep& sweep,
                 Spacing spacing, Level level) {
-    const float nodeLine = run.Across(onNode == TOnNode::A ? axis.A : axis.B);
-    for (const TPassElectrode* placed : {&axis.B, &axis.M, &axis.N}) {
-        run.Across(*placed) = nodeLine;
-    }
+    OnNodeLine(run, axis, onNode);
     if (onNode == TOnNode::B) {
         run.LookUp(axis.B);
     }

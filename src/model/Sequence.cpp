@@ -13,6 +13,8 @@ TSequence::TSequence() {
     MaxChannelUsed = 1;
     Spacings[0].Factor = 1.0F;
     Spacings[0].Level[0] = 1;
+    GradientSeparations.fill(0);
+    GradientSeparations[DefaultGradientSeparation - 1] = 1;
     // A new table reads -1 in every field until the first generation.
     std::memset(Quadripoles.data(), 0xFF, sizeof(Quadripoles));
 }

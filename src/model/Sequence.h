@@ -9,6 +9,10 @@
 inline constexpr int MaxQuadripoles = 16000;
 inline constexpr int LevelCount = 64;
 inline constexpr int SpacingCount = 3;
+// The separation factors s of the multiple-gradient array run from 1 to this; 8 is selected in a new
+// document.
+inline constexpr int GradientSeparationCount = 30;
+inline constexpr int DefaultGradientSeparation = 8;
 
 // One spacing: the dipole length as a multiple of the grid spacing, and 64 depth-level flags.
 // Level[i] is 1 when depth level i + 1 is selected.
@@ -27,6 +31,9 @@ struct TSequence : TCable {
     std::array<TSpacing, SpacingCount> Spacings;
     int32_t NbChannel;
     int32_t MaxChannelUsed;
+    // The multiple-gradient array's separation factors: GradientSeparations[s - 1] is 1 when s is
+    // selected.
+    std::array<uint8_t, GradientSeparationCount> GradientSeparations;
 
     TSequence();
 };

@@ -3,6 +3,7 @@
 #include "model/Sequence.h"
 #include "optimise/Statistics.h"
 #include "plan/AcquisitionTime.h"
+#include "plan/QualityFigures.h"
 
 #include <cstdint>
 
@@ -17,6 +18,8 @@ struct TPlanOptions {
     TOptimiser Optimiser = TOptimiser::Classic;
     // Seconds one injection takes in the field.
     double InjectionTime = DefaultInjectionTime;
+    // Reciprocals and polarisation.
+    TQualityOptions Quality{};
 };
 
 // What the Compute command answers: the figures of both stages, the fewest injections any order
@@ -29,6 +32,8 @@ struct TPlanResult {
     double OptimizedAcquisitionTime = 0.0;
     // Quadripoles of the request that did not fit in the table: the sequence was cut when not 0.
     int64_t QuadripolesNotGenerated = 0;
+    // Reciprocals and polarisation hazards of both stages.
+    TQualityFigures Quality;
 };
 
 // The Compute command's work: generates the sequence of the selected array, optimises it with the

@@ -23,6 +23,7 @@ class QRadioButton;
 class QToolButton;
 class TElectrodeGrid;
 class TElectrodeGridView;
+class TQualityControls;
 class TSurveyDocument;
 class TUpDown;
 
@@ -321,6 +322,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QComboBox* OptimiserCB = nullptr;
     QLabel* InjectionTimeLbl = nullptr;
     QLineEdit* InjectionTimeEdn = nullptr;
+    // The multiple-gradient separations, reciprocals and polarisation choices.
+    TQualityControls* QualityControls = nullptr;
     QPushButton* ComputeBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
     // Opens the picture window; enabled once a sequence is computed.

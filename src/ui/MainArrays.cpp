@@ -5,6 +5,7 @@
 #include "ui/Editsequence.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/QualityControls.h"
 #include "ui/SurveyDocument.h"
 #include "ui/UpDown.h"
 #include "ui/Viewcomputed.h"
@@ -61,6 +62,7 @@ void TMainFrm::ConnectArrayHandlers() {
 void TMainFrm::ArrayTypeListChange() {
     const int index = ArrayTypeList->currentIndex();
     Document->ArrayType = index;
+    QualityControls->ShowSeparationsFor(false, index);
     if (index == CompletePolePoleItem || index == CrossDiagonalPolePoleItem) {
         TMessageBox::Show(this, PolePolePlugMessage);
     } else if (index != WennerItem) {

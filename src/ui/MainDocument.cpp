@@ -2,6 +2,7 @@
 #include "ui/Main.h"
 
 #include "ui/ElectrodeGrid.h"
+#include "ui/QualityControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,7 @@ void TMainFrm::StorePlanningEdits() {
         ChannelEdnExit();
     }
     InjectionTimeEdnExit();
+    QualityControls->KeepSeparations(*Document);
 }
 
 TPlanOptions TMainFrm::CurrentPlanOptions() {

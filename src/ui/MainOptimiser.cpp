@@ -6,6 +6,7 @@
 #include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/NamedWidget.h"
+#include "ui/QualityControls.h"
 #include "ui/platform/UserSettings.h"
 
 #include <QApplication>
@@ -98,5 +99,6 @@ TPlanOptions TMainFrm::PlanOptions() {
     options.Borehole = BoreholeRb->isChecked();
     options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
     options.InjectionTime = StoredInjectionTime();
+    options.Quality = QualityControls->Options();
     return options;
 }

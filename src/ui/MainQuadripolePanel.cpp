@@ -2,6 +2,7 @@
 
 #include "generate/Compute.h"
 #include "ui/NamedWidget.h"
+#include "ui/QualityControls.h"
 #include "ui/ThemeIcon.h"
 #include "ui/TypedLengthValidator.h"
 #include "ui/UpDown.h"
@@ -92,6 +93,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     BitBtn1 = MakeCommandButton("BitBtn1", "Save as", "document-save-as");
     PictureBtn = MakeCommandButton("PictureBtn", "Picture", "image-x-generic");
     PictureBtn->setEnabled(false);
+    QualityControls = new TQualityControls(this);
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;
@@ -113,8 +115,9 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     layout->addWidget(ArrayTypeLbl);
     layout->addLayout(arrayLists);
     layout->addSpacing(6);
-    for (QWidget* control : std::initializer_list<QWidget*>{FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb,
-                                                            BuildMultiChannelGb(), ComputeBtn}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb, QualityControls->SeparationsGroup(),
+             BuildMultiChannelGb(), QualityControls->QualityGroup(), ComputeBtn}) {
         layout->addWidget(control);
     }
     layout->addLayout(viewRow);

@@ -7,6 +7,7 @@
 #include "ui/ElectrodeGridView.h"
 #include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/QualityControls.h"
 #include "ui/SurveyedGridReport.h"
 #include "ui/platform/MessageBox.h"
 
@@ -255,6 +256,8 @@ void TMainFrm::New3BtnClick() {
 void TMainFrm::SetArrayPanelFromDocument() {
     SetListIndexQuietly(ArrayTypeList, Document->ArrayType);
     SetListIndexQuietly(BoreholeArrayTypeList, Document->BoreholeArrayType);
+    QualityControls->ShowSeparationsFor(BoreholeRb->isChecked(), Document->ArrayType);
+    QualityControls->ShowSeparations(*Document);
     ShowCount(DepthLevel1Txt, CountLevels(Document->Spacings[0]));
     ShowCount(DepthLevel2Txt, CountLevels(Document->Spacings[1]));
     SetListIndexQuietly(Spacing2CB, SpacingListIndex(Document->Spacings[1].Factor, Spacing2CB->count()));

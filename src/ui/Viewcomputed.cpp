@@ -59,6 +59,7 @@ TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     layout->addWidget(MakeOriginalGroup());
     layout->addWidget(MakeOptimizedGroup());
     layout->addWidget(MakeAcquisitionTimeGroup());
+    layout->addWidget(MakeQualityGroup());
     layout->addWidget(MakeCutSequenceText());
     layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
     AlignFigureColumn(*this);
@@ -115,7 +116,40 @@ QLabel* TViewComputedFRm::MakeCutSequenceText() {
     return CutSequenceLbl;
 }
 
+QGroupBox* TViewComputedFRm::MakeQualityGroup() {
+    OriginalHazardsLblx = MakeStaticText("OriginalHazardsLblx");
+    OptimizedHazardsLblx = MakeStaticText("OptimizedHazardsLblx");
+    ReciprocalsLblx = MakeStaticText("ReciprocalsLblx");
+    ReciprocalInjectionsLblx = MakeStaticText("ReciprocalInjectionsLblx");
+    QGroupBox* group =
+        MakeFigureGroup("Data quality", {{"Polarisation hazards, original :", OriginalHazardsLblx},
+                                         {"Polarisation hazards, optimized :", OptimizedHazardsLblx},
+                                         {"Reciprocals added / asked :", ReciprocalsLblx},
+                                         {"Reciprocal injections :", ReciprocalInjectionsLblx}});
+    group->setObjectName("DataQualityGb");
+    return group;
+}
+
+// Reciprocals read "added / asked", with those skipped for a remote current electrode and those
+// left out of a full table in brackets when there are any.
+void TViewComputedFRm::SetQualityFigures(const TPlanResult& result) {
+    const TQualityFigures& quality = result.Quality;
+    OriginalHazardsLblx->setText(QString::number(quality.OriginalHazards));
+    OptimizedHazardsLblx->setText(QString::number(quality.OptimizedHazards));
+    const TReciprocalCounts& r = quality.Reciprocals;
+    QString reciprocals = QString::number(r.Added) + " / " + QString::number(r.Requested);
+    if (r.RemoteCurrent != 0) {
+        reciprocals += QStringLiteral(" (%1 on the remote electrode)").arg(r.RemoteCurrent);
+    }
+    if (r.LeftOut != 0) {
+        reciprocals += QStringLiteral(" (%1 left out: table full)").arg(r.LeftOut);
+    }
+    ReciprocalsLblx->setText(reciprocals);
+    ReciprocalInjectionsLblx->setText(QString::number(quality.Optimized.ReciprocalInjections));
+}
+
 void TViewComputedFRm::SetPlanResult(const TPlanResult& result) {
+    SetQualityFigures(result);
     SetStatistics(result.Statistics);
     const auto duration = [](double seconds) { return QString::fromStdString(FormatDuration(seconds)); };
     OriginalAcquisitionTimeLblx->setText(duration(result.OriginalAcquisitionTime));

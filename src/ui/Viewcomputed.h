@@ -30,6 +30,8 @@ class TViewComputedFRm : public QDialog {
     QGroupBox* MakeOptimizedGroup();
     QGroupBox* MakeAcquisitionTimeGroup();
     QLabel* MakeCutSequenceText();
+    QGroupBox* MakeQualityGroup();
+    void SetQualityFigures(const TPlanResult& result);
 
     QLabel* OriginalQuadMaxLblx;
     QLabel* OriginalInjectionLblx;
@@ -42,6 +44,11 @@ class TViewComputedFRm : public QDialog {
     QLabel* OptimizedAcquisitionTimeLblx;
     QLabel* InjectionsLowerBoundLblx;
     QLabel* CutSequenceLbl;
+    // Polarisation hazards of both stages, and the reciprocals with their injections.
+    QLabel* OriginalHazardsLblx;
+    QLabel* OptimizedHazardsLblx;
+    QLabel* ReciprocalsLblx;
+    QLabel* ReciprocalInjectionsLblx;
     QPushButton* OkBtn;
     QPushButton* BitBtn1;
 };

@@ -67,10 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRejectCase{{"--line", "10", "--channels", "0"},
                     "varanel-cli: --channels: \"0\" is not accepted; give a number of channels from 1 to 10"},
         TRejectCase{
-            {"--line", "10", "--array", "9"},
-            "varanel-cli: --array: \"9\" is not accepted; give an index from 0 to 8 or a name: complete "
+            {"--line", "10", "--array", "10"},
+            "varanel-cli: --array: \"10\" is not accepted; give an index from 0 to 9 or a name: complete "
             "pole-pole, cross-diagonal pole-pole, dipole-dipole, dipole-dipole equatorial, pole-dipole "
-            "forward, pole-dipole reverse, Wenner, Wenner-Schlumberger, Schlumberger reciprocal"},
+            "forward, pole-dipole reverse, Wenner, Wenner-Schlumberger, Schlumberger reciprocal, "
+            "multiple-gradient"},
         TRejectCase{{"--line", "10", "--borehole", "--array", "2"},
                     "varanel-cli: --array: \"2\" is not accepted; give an index from 0 to 1 or a name: "
                     "dipole-dipole equatorial, dipole-dipole diagonal"},

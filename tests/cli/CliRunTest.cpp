@@ -55,7 +55,10 @@ TEST(CliRunTest, LineOfTenDipoleDipoleLevelsOneToSix) {
                        "  Quad. number : 27\n"
                        "  Number of injection : 7\n"
                        "  Number of channel(s) used : 6\n"
-                       "  Acquisition time : 0 h 00 min 28 s\n");
+                       "  Acquisition time : 0 h 00 min 28 s\n"
+                       "Data quality\n"
+                       "  Polarisation window : 15 injection(s)\n"
+                       "  Original polarisation hazards : 0\n");
     const std::string file = ReadBytes(output);
     EXPECT_EQ(file.rfind("#\tX\tY\tZ\r\n1\t0.00\t0.00\t0.00\r\n", 0), 0U);
     EXPECT_NE(file.find("\r\n#\tA\tB\tM\tN\r\n1\t1\t2\t3\t4 \r\n2\t1\t2\t4\t5 \r\n"), std::string::npos);
@@ -77,7 +80,11 @@ TEST(CliRunTest, OptimisedFiguresUseTheStatisticsCaptions) {
                        "  Number of injection : 45\n"
                        "  Number of channels finally used : 10\n"
                        "  Optimization gain : 3.6\n"
-                       "  Acquisition time : 0 h 03 min 00 s\n");
+                       "  Acquisition time : 0 h 03 min 00 s\n"
+                       "Data quality\n"
+                       "  Polarisation window : 15 injection(s)\n"
+                       "  Original polarisation hazards : 0\n"
+                       "  Optimized polarisation hazards : 200\n");
 }
 
 TEST(CliRunTest, JsonObjectOfTheRun) {
@@ -102,12 +109,12 @@ TEST(CliRunTest, JsonObjectOfTheRun) {
 TEST(CliRunTest, JsonWithoutOptimisationHasNoOptimisedFigures) {
     const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--json"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(
-        run.Out,
-        "{\"grid\":{\"x_offset\":0.0,\"yz_offset\":0.0,\"x_spacing\":1.0,\"yz_spacing\":0.0,"
-        "\"x_size\":10,\"yz_size\":1,\"electrodes\":10},"
-        "\"original\":{\"quadripoles\":27,\"injections\":7,\"channels_used\":6,"
-        "\"acquisition_time_s\":28.0},\"channels\":10,\"optimiser\":null,\"injections_lower_bound\":7}\n");
+    EXPECT_EQ(run.Out,
+              "{\"grid\":{\"x_offset\":0.0,\"yz_offset\":0.0,\"x_spacing\":1.0,\"yz_spacing\":0.0,"
+              "\"x_size\":10,\"yz_size\":1,\"electrodes\":10},"
+              "\"original\":{\"quadripoles\":27,\"injections\":7,\"channels_used\":6,"
+              "\"acquisition_time_s\":28.0},\"channels\":10,\"optimiser\":null,\"injections_lower_bound\":7,"
+              "\"polarisation\":{\"window_s\":60.0,\"window_injections\":15,\"original_hazards\":0}}\n");
 }
 
 // Levels 1, 3 and 5 on a line of twelve: the Classic pass chains each A's three dipoles with bridges;

@@ -75,7 +75,8 @@ TEST(ArrayOptionTest, TakesIndexOrNameOfTheSurveysCatalogue) {
     EXPECT_EQ(ParseArray("wenner", false), 6);
     EXPECT_EQ(ParseArray("Schlumberger reciprocal", false), 8);
     EXPECT_EQ(ParseArray("8", false), 8);
-    EXPECT_EQ(ParseArray("9", false), std::nullopt);
+    EXPECT_EQ(ParseArray("multiple-gradient", false), 9);
+    EXPECT_EQ(ParseArray("10", false), std::nullopt);
     EXPECT_EQ(ParseArray("-1", false), std::nullopt);
     EXPECT_EQ(ParseArray("Wenner-", false), std::nullopt);
     EXPECT_EQ(ParseArray("1", true), 1);

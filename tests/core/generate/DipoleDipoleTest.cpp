@@ -118,7 +118,7 @@ TEST(DriverTest, ArrayIndexOutsideTheCatalogue) {
     auto survey = MakeGridSurvey(10, 1);
     survey->MaxChannelUsed = 7;
     survey->Quadripoles[3] = Q{1, 2, 3, 4};
-    survey->ArrayType = 9;
+    survey->ArrayType = static_cast<int32_t>(SurfaceArrays.size());
     EXPECT_EQ(GenerateQuadripoles(*survey, false), 0);
     EXPECT_EQ(survey->QuadCount, 0);
     EXPECT_EQ(survey->Quadripoles[3], (Q{0, 0, 0, 0}));
