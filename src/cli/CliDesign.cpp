@@ -1,8 +1,8 @@
 #include "cli/CliDesign.h"
 
+#include "cli/OptionValues.h"
 #include "design/DesignedSequence.h"
 #include "design/ResolutionMeasure.h"
-#include "cli/OptionValues.h"
 #include "files/NumberParse.h"
 
 #include <CLI/CLI.hpp>
@@ -24,9 +24,9 @@ void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts) {
         ->type_name("SECONDS");
 }
 
-std::optional<int32_t> ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime,
-                                         bool quadripoleFile,
-                                         const std::function<void(const std::string&, const std::string&)>& reject) {
+std::optional<int32_t>
+ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime, bool quadripoleFile,
+                  const std::function<void(const std::string&, const std::string&)>& reject) {
     const bool byCount = app.count("--design") > 0;
     const bool byTime = app.count("--design-time") > 0;
     if (!byCount && !byTime) {
@@ -44,15 +44,17 @@ std::optional<int32_t> ReadDesignOptions(const CLI::App& app, const TDesignTexts
     if (byCount) {
         const auto injections = ParseIntegerIn(texts.Injections, 1, LargestBudget);
         if (!injections) {
-            reject(option, "\"" + texts.Injections + "\" is not accepted; give a number of injections from 1 to " +
+            reject(option, "\"" + texts.Injections +
+                               "\" is not accepted; give a number of injections from 1 to " +
                                std::to_string(LargestBudget));
         }
         return injections;
     }
     const auto seconds = ParseDecimalReal(texts.Time);
     if (!seconds || *seconds < injectionTime || *seconds > LongestDesignTime) {
-        reject(option, "\"" + texts.Time + "\" is not accepted; give a number of seconds from the time of one "
-                                           "injection to 2592000, as in 240");
+        reject(option, "\"" + texts.Time +
+                           "\" is not accepted; give a number of seconds from the time of one "
+                           "injection to 2592000, as in 240");
         return std::nullopt;
     }
     return InjectionsInTime(*seconds, injectionTime);

@@ -21,9 +21,9 @@ void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts);
 
 // The budget of the design in injections: --design as given, or --design-time divided by the time of one
 // injection; nothing when no design is asked for. Problems go to `reject` (option, problem).
-std::optional<int32_t> ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime,
-                                         bool quadripoleFile,
-                                         const std::function<void(const std::string&, const std::string&)>& reject);
+std::optional<int32_t>
+ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime, bool quadripoleFile,
+                  const std::function<void(const std::string&, const std::string&)>& reject);
 
 // Designs the sequence's quadripoles for the budget; answers the problem, or an empty text.
 std::string DesignCliSequence(TSequence& sequence, int32_t injections, bool borehole);

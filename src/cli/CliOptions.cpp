@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliDesign.h"
 #include "cli/CliOptimiserOptions.h"
 #include "cli/MessageText.h"
 #include "cli/OptionValues.h"
@@ -54,6 +55,7 @@ struct TOptionTexts {
     bool Version = false;
     TExchangeTexts Exchange;
     TOptimiserOptionTexts Optimisation;
+    TDesignTexts Design;
 };
 
 void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
@@ -112,6 +114,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_flag("--version", texts.Version, "Print the version");
     DeclareExchangeOptions(app, texts.Exchange);
     DeclareOptimiserOptions(app, texts.Optimisation);
+    DeclareDesignOptions(app, texts.Design);
 }
 
 // Checks the option texts one by one into a request; keeps the first problem.
@@ -346,6 +349,9 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     ReadOptimisation(reader, texts.Optimisation, request);
     ReadPicture(reader, texts, request);
+    request.DesignInjections = ReadDesignOptions(
+        app, texts.Design, request.InjectionTime, request.Exchange.QuadripoleFile.has_value(),
+        [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());
     }

@@ -56,6 +56,8 @@ struct TCliRequest {
     std::optional<double> KLimit;
     // The JSON gains each quadripole's plotting point, injection number and K.
     bool Points = false;
+    // The budget, in injections, of a survey designed for resolution in place of the array.
+    std::optional<int32_t> DesignInjections;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

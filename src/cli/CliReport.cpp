@@ -80,6 +80,9 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, b
     json["optimiser"] =
         optimised ? TJson(std::string(OptimiserName(figures.Options.Optimiser))) : TJson(nullptr);
     json["injections_lower_bound"] = figures.Plan.InjectionsLowerBound;
+    if (figures.Armr) {
+        json["armr"] = *figures.Armr;
+    }
     if (points) {
         json["points"] = PointsJson(sequence, borehole);
     }
