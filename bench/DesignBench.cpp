@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include <string>
+
 namespace {
 
 double PeakResidentGigabytes() {
@@ -21,10 +23,10 @@ void BM_DesignLine(benchmark::State& state) {
     for (auto _ : state) {
         const TSurveyDesign design = DesignSurvey(request);
         armr = design.Armr;
-        benchmark::DoNotOptimize(armr);
+        benchmark::DoNotOptimize(design.Injections.data());
     }
-    state.counters["armr"] = armr;
-    state.counters["peak_rss_GB"] = PeakResidentGigabytes();
+    state.SetLabel("armr " + std::to_string(armr) + ", peak resident " +
+                   std::to_string(PeakResidentGigabytes()) + " GB");
 }
 
 } // namespace
