@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliDesign.h"
 #include "cli/CliOptimiserOptions.h"
 #include "cli/MessageText.h"
 #include "cli/OptionValues.h"
@@ -56,6 +57,7 @@ struct TOptionTexts {
     TOptimiserOptionTexts Optimisation;
     TGeometryOptionTexts Geometry;
     TQualityTexts Quality;
+    TDesignTexts Design;
 };
 
 void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
@@ -116,6 +118,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     DeclareOptimiserOptions(app, texts.Optimisation);
     DeclareGeometryOptions(app, texts.Geometry);
     DeclareQualityOptions(app, texts.Quality);
+    DeclareDesignOptions(app, texts.Design);
 }
 
 // Checks the option texts one by one into a request; keeps the first problem.
@@ -358,6 +361,9 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     ReadQualityOptions(
         app, texts.Quality, request.Borehole, request.Array, request.Quality,
+        [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
+    request.DesignInjections = ReadDesignOptions(
+        app, texts.Design, request.InjectionTime, request.Exchange.QuadripoleFile.has_value(),
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());

@@ -63,6 +63,8 @@ struct TCliRequest {
     TGeometryRequest Geometry;
     // The multiple-gradient separations, reciprocals and polarisation.
     TQualityRequest Quality;
+    // The budget, in injections, of a survey designed for resolution in place of the array.
+    std::optional<int32_t> DesignInjections;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -87,6 +87,9 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, b
         optimised ? TJson(std::string(OptimiserName(figures.Options.Optimiser))) : TJson(nullptr);
     json["injections_lower_bound"] = figures.Plan.InjectionsLowerBound;
     AddQualityJson(json, figures);
+    if (figures.Armr) {
+        json["armr"] = *figures.Armr;
+    }
     if (points) {
         json["points"] = PointsJson(sequence, borehole);
     }

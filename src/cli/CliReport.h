@@ -3,12 +3,15 @@
 #include "model/Sequence.h"
 #include "plan/SequencePlan.h"
 
+#include <optional>
 #include <string>
 
 // The figures of one run and how it ran; the optimised ones only mean something when it optimised.
 struct TRunFigures {
     TPlanResult Plan;
     TPlanOptions Options;
+    // The average relative model resolution, for lines the measure covers.
+    std::optional<double> Armr;
 };
 
 // The figures under the captions of the desktop program's statistics dialog, one per line, each stage

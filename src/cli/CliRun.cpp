@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliDesign.h"
 #include "cli/CliExchange.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutputs.h"
@@ -19,15 +20,16 @@ namespace {
 TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     TPlanOptions options;
     options.Borehole = request.Borehole;
-    options.Optimise = request.Optimise;
+    // A design's chains are its injections: no optimiser reorders them.
+    options.Optimise = request.Optimise && !request.DesignInjections;
     options.Optimiser = request.Optimiser;
     options.InjectionTime = request.InjectionTime;
     options.Quality = request.Quality.Options;
     // A quadripole list replaces the generation.
-    if (request.Exchange.QuadripoleFile) {
-        return {PlanQuadripoles(sequence, options), options};
+    if (request.Exchange.QuadripoleFile || request.DesignInjections) {
+        return {PlanQuadripoles(sequence, options), options, std::nullopt};
     }
-    return {ComputeSequence(sequence, options), options};
+    return {ComputeSequence(sequence, options), options, std::nullopt};
 }
 
 // One line on standard error for each line of the problem.
@@ -97,7 +99,18 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
         return 0;
     }
-    const TRunFigures figures = Compute(*sequence, request);
+    if (request.DesignInjections) {
+        if (const std::string problem =
+                DesignCliSequence(*sequence, *request.DesignInjections, request.Borehole);
+            !problem.empty()) {
+            Report(err, "--design: " + problem);
+            return BadInputExit;
+        }
+    }
+    TRunFigures figures = Compute(*sequence, request);
+    if (request.Json) {
+        figures.Armr = SequenceArmr(*sequence, request.Borehole);
+    }
     if (const std::string cut = CutSequenceNotice(figures.Plan.QuadripolesNotGenerated); !cut.empty()) {
         err << "varanel-cli: warning: " << cut << "\n";
     }

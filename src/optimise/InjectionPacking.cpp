@@ -1,7 +1,9 @@
 #include "optimise/InjectionPacking.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,86 @@ class TPacker {
     int32_t Dipoles = 0;
 };
 
+// Walks of at most `channels` dipoles that use each dipole of the trails once, taken greedily: each
+// time the longest walk left, found by a depth-first search that gives up after a fixed number of
+// steps. Laying the trails one after the other cuts them where an injection is full, which can leave
+// short pieces that other cuts would have avoided; this finds such packings.
+class TShortWalks {
+  public:
+    TShortWalks(const std::vector<TTrail>& trails, int32_t channels) : Channels(channels) {
+        for (const TTrail& trail : trails) {
+            for (size_t k = 1; k < trail.size(); ++k) {
+                Incident[trail[k - 1]].push_back(Ends.size());
+                Incident[trail[k]].push_back(Ends.size());
+                Ends.emplace_back(trail[k - 1], trail[k]);
+            }
+        }
+        Used.assign(Ends.size(), false);
+    }
+
+    size_t Dipoles() const { return Ends.size(); }
+
+    std::vector<TWalk> Walks() {
+        std::vector<TWalk> walks;
+        for (size_t left = Ends.size(); left > 0;) {
+            Best.clear();
+            for (size_t e = 0; e < Ends.size() && static_cast<int32_t>(Best.size()) < Channels; ++e) {
+                if (!Used[e]) {
+                    Steps = 0;
+                    for (const int32_t start : {Ends[e].first, Ends[e].second}) {
+                        Path.clear();
+                        Search(start);
+                    }
+                }
+            }
+            TWalk walk{Start};
+            for (const size_t e : Best) {
+                Used[e] = true;
+                walk.push_back(Ends[e].first == walk.back() ? Ends[e].second : Ends[e].first);
+            }
+            left -= Best.size();
+            walks.push_back(std::move(walk));
+        }
+        return walks;
+    }
+
+  private:
+    static constexpr int32_t StepLimit = 200;
+
+    void Search(int32_t from) {
+        if (Path.size() > Best.size()) {
+            Best = Path;
+            Start = PathStart;
+        }
+        if (Path.empty()) {
+            PathStart = from;
+        }
+        if (static_cast<int32_t>(Path.size()) == Channels || ++Steps > StepLimit) {
+            return;
+        }
+        for (const size_t e : Incident[from]) {
+            if (Used[e] || static_cast<int32_t>(Best.size()) == Channels) {
+                continue;
+            }
+            Used[e] = true;
+            Path.push_back(e);
+            Search(Ends[e].first == from ? Ends[e].second : Ends[e].first);
+            Path.pop_back();
+            Used[e] = false;
+        }
+    }
+
+    const int32_t Channels;
+    std::vector<std::pair<int32_t, int32_t>> Ends;
+    std::map<int32_t, std::vector<size_t>> Incident;
+    std::vector<bool> Used;
+    std::vector<size_t> Path;
+    std::vector<size_t> Best;
+    int32_t PathStart = 0;
+    int32_t Start = 0;
+    int32_t Steps = 0;
+};
+
 } // namespace
 
 TPacking PackTrails(const std::vector<TTrail>& trails, int32_t channels, TBridgeRule* bridges) {
@@ -112,5 +194,14 @@ TPacking PackTrails(const std::vector<TTrail>& trails, int32_t channels, TBridge
     for (const TTrail& trail : trails) {
         packer.Add(trail);
     }
-    return packer.Finish();
+    TPacking packing = packer.Finish();
+    TShortWalks shortWalks(trails, std::max(channels, 1));
+    const size_t fewest = (shortWalks.Dipoles() + static_cast<size_t>(std::max(channels, 1)) - 1) /
+                          static_cast<size_t>(std::max(channels, 1));
+    if (packing.Walks.size() > fewest) {
+        if (std::vector<TWalk> walks = shortWalks.Walks(); walks.size() < packing.Walks.size()) {
+            return {std::move(walks), 0};
+        }
+    }
+    return packing;
 }

@@ -109,7 +109,9 @@ TEST(CliRunTest, JsonObjectOfTheRun) {
 TEST(CliRunTest, JsonWithoutOptimisationHasNoOptimisedFigures) {
     const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--json"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(run.Out,
+    // The resolution measure comes last; its digits depend on the arithmetic, so it is read apart.
+    EXPECT_NEAR(nlohmann::json::parse(run.Out)["armr"].get<double>(), 0.5113, 1e-3);
+    EXPECT_EQ(run.Out.substr(0, run.Out.find(",\"armr\"")) + "}\n",
               "{\"grid\":{\"x_offset\":0.0,\"yz_offset\":0.0,\"x_spacing\":1.0,\"yz_spacing\":0.0,"
               "\"x_size\":10,\"yz_size\":1,\"electrodes\":10},"
               "\"original\":{\"quadripoles\":27,\"injections\":7,\"channels_used\":6,"

@@ -1,0 +1,70 @@
+#include "cli/CliDesign.h"
+
+#include "cli/OptionValues.h"
+#include "design/DesignedSequence.h"
+#include "design/ResolutionMeasure.h"
+#include "files/NumberParse.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr int32_t LargestBudget = MaxQuadripoles;
+constexpr double LongestDesignTime = 30.0 * 24.0 * 3600.0;
+
+} // namespace
+
+void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts) {
+    app.add_option("--design", texts.Injections,
+                   "Design the measurements of a line for resolution within this many injections "
+                   "(replaces the array's quadripoles)")
+        ->type_name("INJECTIONS");
+    app.add_option("--design-time", texts.Time,
+                   "Design for resolution within this field time, with --injection-time per injection")
+        ->type_name("SECONDS");
+}
+
+std::optional<int32_t>
+ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime, bool quadripoleFile,
+                  const std::function<void(const std::string&, const std::string&)>& reject) {
+    const bool byCount = app.count("--design") > 0;
+    const bool byTime = app.count("--design-time") > 0;
+    if (!byCount && !byTime) {
+        return std::nullopt;
+    }
+    const char* option = byCount ? "--design" : "--design-time";
+    if (byCount && byTime) {
+        reject("--design, --design-time", "give one budget: --design INJECTIONS or --design-time SECONDS");
+        return std::nullopt;
+    }
+    if (quadripoleFile) {
+        reject(option, "not accepted with --quadripoles: a design chooses its own quadripoles");
+        return std::nullopt;
+    }
+    if (byCount) {
+        const auto injections = ParseIntegerIn(texts.Injections, 1, LargestBudget);
+        if (!injections) {
+            reject(option, "\"" + texts.Injections +
+                               "\" is not accepted; give a number of injections from 1 to " +
+                               std::to_string(LargestBudget));
+        }
+        return injections;
+    }
+    const auto seconds = ParseDecimalReal(texts.Time);
+    if (!seconds || *seconds < injectionTime || *seconds > LongestDesignTime) {
+        reject(option, "\"" + texts.Time +
+                           "\" is not accepted; give a number of seconds from the time of one "
+                           "injection to 2592000, as in 240");
+        return std::nullopt;
+    }
+    return InjectionsInTime(*seconds, injectionTime);
+}
+
+std::string DesignCliSequence(TSequence& sequence, int32_t injections, bool borehole) {
+    return DesignSequence(sequence, injections, borehole).Problem;
+}
+
+std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole) {
+    const auto figures = SequenceResolution(sequence, borehole);
+    return figures ? std::optional(figures->Armr) : std::nullopt;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/Sequence.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// The text of the options that ask for a survey design and its budget.
+struct TDesignTexts {
+    std::string Injections;
+    std::string Time;
+};
+
+void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts);
+
+// The budget of the design in injections: --design as given, or --design-time divided by the time of one
+// injection; nothing when no design is asked for. Problems go to `reject` (option, problem).
+std::optional<int32_t>
+ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime, bool quadripoleFile,
+                  const std::function<void(const std::string&, const std::string&)>& reject);
+
+// Designs the sequence's quadripoles for the budget; answers the problem, or an empty text.
+std::string DesignCliSequence(TSequence& sequence, int32_t injections, bool borehole);
+
+// The average relative model resolution of the sequence, for lines the measure covers.
+std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole);

@@ -1,0 +1,53 @@
+#include "design/DesignedSequence.h"
+
+#include "generate/GenerationRun.h"
+
+#include <algorithm>
+
+namespace {
+
+// The electrode number standing on node i of the line, or 0.
+int32_t ElectrodeAtNode(const TSequence& sequence, int node) {
+    return sequence.FindElectrodeXY(NodePosition(sequence.XGridOffset, node, sequence.XGridSpacing),
+                                    sequence.YZGridOffset);
+}
+
+} // namespace
+
+std::string DesignProblem(const TSequence& sequence, bool borehole) {
+    if (borehole || sequence.YZGridSize != 1) {
+        return "a design needs a surface line: one row of nodes";
+    }
+    if (sequence.XGridSize < 4 || sequence.XGridSize > MaxDesignElectrodes) {
+        return "a design needs a line of 4 to " + std::to_string(MaxDesignElectrodes) + " nodes, not " +
+               std::to_string(sequence.XGridSize);
+    }
+    for (int node = 0; node < sequence.XGridSize; ++node) {
+        if (ElectrodeAtNode(sequence, node) == 0) {
+            return "a design needs an electrode on every node of the line; node " + std::to_string(node + 1) +
+                   " has none";
+        }
+    }
+    return {};
+}
+
+TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole) {
+    TDesignOutcome outcome;
+    outcome.Problem = DesignProblem(sequence, borehole);
+    if (!outcome.Problem.empty()) {
+        return outcome;
+    }
+    const int channels = std::max(1, sequence.NbChannel);
+    const int32_t fitting = std::min(injections, MaxQuadripoles / channels);
+    outcome.Design = DesignSurvey({sequence.XGridSize, channels, fitting});
+    int32_t count = 0;
+    for (const TDesignedInjection& injection : outcome.Design.Injections) {
+        const auto at = [&](int node) { return ElectrodeAtNode(sequence, node); };
+        for (int k = 0; k < injection.Dipoles(); ++k) {
+            sequence.Quadripoles[count++] = {at(injection.A), at(injection.B), at(injection.Chain[k]),
+                                             at(injection.Chain[k + 1])};
+        }
+    }
+    sequence.QuadCount = count;
+    return outcome;
+}

@@ -1,0 +1,68 @@
+#include "design/RegularisedInverse.h"
+
+#include "design/Sensitivity.h"
+
+#include <Eigen/Cholesky>
+#include <Eigen/LU>
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t RowsPerBlock = 2048;
+
+} // namespace
+
+Eigen::MatrixXd RegularisedInverseOfNormal(Eigen::MatrixXd normal, double lambda) {
+    normal.diagonal().array() += lambda;
+    const Eigen::LLT<Eigen::MatrixXd> factor(normal);
+    return factor.solve(Eigen::MatrixXd::Identity(normal.rows(), normal.cols()));
+}
+
+Eigen::MatrixXd RegularisedInverse(const Eigen::MatrixXd& rows, double lambda) {
+    Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(rows.cols(), rows.cols());
+    normal.selfadjointView<Eigen::Lower>().rankUpdate(rows.transpose());
+    normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    return RegularisedInverseOfNormal(std::move(normal), lambda);
+}
+
+Eigen::VectorXd ResolutionDiagonal(const Eigen::MatrixXd& inverse, double lambda) {
+    return (1.0 - lambda * inverse.diagonal().array()).matrix();
+}
+
+void RankOneUpdate(Eigen::MatrixXd& inverse, const Eigen::VectorXd& row, double sign) {
+    const Eigen::VectorXd product = inverse * row;
+    inverse -= (sign / (1.0 + sign * row.dot(product))) * product * product.transpose();
+}
+
+void BlockUpdate(Eigen::MatrixXd& inverse, const Eigen::MatrixXd& block, double sign) {
+    const Eigen::MatrixXd product = block * inverse; // B M, one row per measurement
+    Eigen::MatrixXd capacitance = product * block.transpose() * sign;
+    capacitance.diagonal().array() += 1.0;
+    inverse -= sign * product.transpose() * capacitance.partialPivLu().solve(product);
+}
+
+TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
+                                         const std::vector<TLineMeasurement>& set) {
+    const int cells = sensitivity.Cells();
+    Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(cells, cells);
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> block(RowsPerBlock, cells);
+    for (size_t start = 0; start < set.size(); start += RowsPerBlock) {
+        const size_t count = std::min(RowsPerBlock, set.size() - start);
+        for (size_t i = 0; i < count; ++i) {
+            sensitivity.FillRow(set[start + i], block.row(static_cast<Eigen::Index>(i)).data());
+        }
+        normal.selfadjointView<Eigen::Lower>().rankUpdate(
+            block.topRows(static_cast<Eigen::Index>(count)).transpose());
+    }
+    normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    TReferenceResolution reference;
+    reference.Lambda = 1e-3 * normal.diagonal().mean();
+    reference.Diagonal =
+        ResolutionDiagonal(RegularisedInverseOfNormal(std::move(normal), reference.Lambda), reference.Lambda);
+    return reference;
+}
+
+double AverageRelativeResolution(const Eigen::VectorXd& diagonal, const TReferenceResolution& reference) {
+    return (diagonal.array() / reference.Diagonal.array()).mean();
+}

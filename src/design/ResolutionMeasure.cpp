@@ -1,0 +1,74 @@
+#include "design/ResolutionMeasure.h"
+
+#include "design/Configurations.h"
+#include "design/RegularisedInverse.h"
+
+#include <cmath>
+
+namespace {
+
+// The node index of an electrode along the line, -1 for a remote electrode, nothing off the nodes.
+std::optional<int> NodeOf(const TSequence& sequence, int32_t number) {
+    if (number == 0) {
+        return -1;
+    }
+    if (number < 0 || number >= ElectrodeSlots || sequence.Electrodes[number].Number != number) {
+        return std::nullopt;
+    }
+    const TElectrode& electrode = sequence.Electrodes[number];
+    const double spacing = sequence.XGridSpacing;
+    const double place = (electrode.X - sequence.XGridOffset) / spacing;
+    const double node = std::round(place);
+    if (!(std::abs(place - node) * spacing <= CoordinateTolerance) || node < 0 ||
+        node >= sequence.XGridSize || !WithinTolerance(electrode.Y, sequence.YZGridOffset)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(node);
+}
+
+} // namespace
+
+std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool borehole) {
+    if (borehole || sequence.YZGridSize != 1 || !(sequence.XGridSpacing > 0.0F) || sequence.XGridSize < 4) {
+        return std::nullopt;
+    }
+    TLineSurvey survey;
+    survey.Electrodes = sequence.XGridSize;
+    for (int32_t i = 0; i < sequence.QuadCount && i < MaxQuadripoles; ++i) {
+        const TQuadripole& q = sequence.Quadripoles[i];
+        const auto a = NodeOf(sequence, q.A);
+        const auto b = NodeOf(sequence, q.B);
+        const auto m = NodeOf(sequence, q.M);
+        const auto n = NodeOf(sequence, q.N);
+        if (!a || !b || !m || !n) {
+            return std::nullopt;
+        }
+        survey.Measurements.push_back({*a, *b, *m, *n});
+    }
+    return survey;
+}
+
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements) {
+    const TSensitivity sensitivity(MakeDesignMesh(electrodes));
+    const TReferenceResolution reference = ReferenceResolution(sensitivity, CandidateSet(electrodes));
+    Eigen::MatrixXd rows(static_cast<Eigen::Index>(measurements.size()), sensitivity.Cells());
+    for (size_t i = 0; i < measurements.size(); ++i) {
+        rows.row(static_cast<Eigen::Index>(i)) = sensitivity.Row(measurements[i]).transpose();
+    }
+    const Eigen::VectorXd diagonal =
+        ResolutionDiagonal(RegularisedInverse(rows, reference.Lambda), reference.Lambda);
+    TResolutionFigures figures;
+    figures.Armr = AverageRelativeResolution(diagonal, reference);
+    const Eigen::VectorXd relative = diagonal.array() / reference.Diagonal.array();
+    figures.Relative.assign(relative.data(), relative.data() + relative.size());
+    figures.Mesh = sensitivity.Mesh();
+    return figures;
+}
+
+std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole) {
+    const auto survey = SequenceOnLine(sequence, borehole);
+    if (!survey || survey->Electrodes > ComprehensiveLimit) {
+        return std::nullopt;
+    }
+    return MeasureResolution(survey->Electrodes, survey->Measurements);
+}

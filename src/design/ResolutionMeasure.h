@@ -1,0 +1,29 @@
+#pragma once
+
+#include "design/Sensitivity.h"
+#include "model/Sequence.h"
+
+#include <optional>
+#include <vector>
+
+// The electrodes of a surface sequence as nodes of one line: each quadripole with node indices (-1 for
+// a remote electrode), and the number of nodes of the line. Nothing when the survey is not one line of
+// nodes (borehole, more than one row, an electrode off the nodes).
+struct TLineSurvey {
+    int Electrodes = 0;
+    std::vector<TLineMeasurement> Measurements;
+};
+std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool borehole);
+
+// The resolution of a set of measurements on a line, relative to the comprehensive set.
+struct TResolutionFigures {
+    double Armr = 0.0;
+    // R_jj / Rc_jj of every cell of the mesh, in the mesh's cell order.
+    std::vector<double> Relative;
+    TDesignMesh Mesh;
+};
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements);
+
+// The average relative model resolution of a sequence on a line of 4 to ComprehensiveLimit electrodes;
+// nothing for other surveys.
+std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole);

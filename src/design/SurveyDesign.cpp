@@ -1,0 +1,353 @@
+#include "design/SurveyDesign.h"
+
+#include "design/Configurations.h"
+#include "design/RegularisedInverse.h"
+#include "design/Sensitivity.h"
+
+#include <Eigen/LU>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The candidates' rows are held in single precision: they are many, and only rank and score.
+using TRows = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+struct TChain {
+    TDesignedInjection Injection;
+    std::vector<int> Candidates;
+    double Estimate = 0.0;
+};
+
+// The state of a design: the candidates' rows G, W = G M with M = (G_d^T G_d + lambda I)^-1 of the
+// measurements chosen so far (row i of W is M g_i), and which candidates are chosen. Choosing or
+// dropping an injection updates W by the Woodbury identity; nothing is inverted afresh.
+class TDesigner {
+  public:
+    TDesigner(const TDesignRequest& request)
+        : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)),
+          Candidates(CandidateSet(request.Electrodes)) {
+        const int cells = Sensitivity.Cells();
+        Reference = ReferenceResolution(Sensitivity, Candidates);
+        InverseReference = Reference.Diagonal.cwiseInverse();
+        InverseReferenceSingle = InverseReference.cast<float>();
+        G.resize(static_cast<Eigen::Index>(Candidates.size()), cells);
+        Eigen::VectorXd row(cells);
+        const int n = request.Electrodes;
+        Index.assign(static_cast<size_t>(n) * n * n * n, -1);
+        for (size_t i = 0; i < Candidates.size(); ++i) {
+            const TLineMeasurement& c = Candidates[i];
+            Sensitivity.FillRow(c, row.data());
+            G.row(static_cast<Eigen::Index>(i)) = row.cast<float>().transpose();
+            // Current and potential pairs may swap: both readings have the same sensitivity.
+            Index[Key(c.A, c.B, c.M, c.N)] = static_cast<int>(i);
+            Index[Key(c.M, c.N, c.A, c.B)] = static_cast<int>(i);
+        }
+        Used.assign(Candidates.size(), false);
+        W = G / static_cast<float>(Reference.Lambda);
+    }
+
+    TSurveyDesign Design() {
+        TSurveyDesign design;
+        design.Comprehensive = Request.Electrodes <= ComprehensiveLimit;
+        std::vector<TChain> chosen;
+        while (static_cast<int>(chosen.size()) < Request.Injections) {
+            auto best = BestChain(nullptr);
+            if (!best) {
+                break;
+            }
+            Apply(*best, 1.0);
+            chosen.push_back(std::move(*best));
+        }
+        for (int pass = 0; pass < Request.ExchangePasses; ++pass) {
+            for (TChain& injection : chosen) {
+                TRows kept = W;
+                Apply(injection, -1.0);
+                auto best = BestChain(&injection);
+                if (best->Candidates == injection.Candidates) {
+                    // Kept as it was: the rows before the drop are the rows after taking it back.
+                    W = std::move(kept);
+                    MarkUsed(injection, true);
+                    continue;
+                }
+                Apply(*best, 1.0);
+                injection = std::move(*best);
+            }
+        }
+        std::vector<int> measured;
+        for (TChain& injection : chosen) {
+            measured.insert(measured.end(), injection.Candidates.begin(), injection.Candidates.end());
+            design.Injections.push_back(std::move(injection.Injection));
+        }
+        // The figure from a fresh inverse, free of the rounding the updates gather.
+        const Eigen::MatrixXd inverse = RegularisedInverse(Rows(G, measured), Reference.Lambda);
+        design.Armr = AverageRelativeResolution(ResolutionDiagonal(inverse, Reference.Lambda), Reference);
+        return design;
+    }
+
+  private:
+    size_t Key(int a, int b, int m, int n) const {
+        const size_t e = static_cast<size_t>(Request.Electrodes);
+        return ((static_cast<size_t>(a) * e + static_cast<size_t>(b)) * e + static_cast<size_t>(m)) * e +
+               static_cast<size_t>(n);
+    }
+
+    // The candidate of current pair a < b and potential dipole m < n, or -1.
+    int CandidateOf(int a, int b, int m, int n) const { return Index[Key(a, b, m, n)]; }
+
+    // The resolution each candidate would add alone: lambda sum_j W_ij^2 / Rc_jj / (1 + g_i . w_i).
+    Eigen::VectorXd SingleGains() const {
+        Eigen::VectorXd gains(G.rows());
+        for (Eigen::Index i = 0; i < G.rows(); ++i) {
+            gains[i] = Used[static_cast<size_t>(i)]
+                           ? -1.0
+                           : Reference.Lambda * W.row(i).cwiseAbs2().dot(InverseReferenceSingle.transpose()) /
+                                 (1.0 + G.row(i).dot(W.row(i)));
+        }
+        return gains;
+    }
+
+    // The best chain of the current pair a < b by the sum of single gains, built from the right:
+    // value[k][e] is the best sum of a chain of at most k dipoles starting at electrode e.
+    std::optional<TChain> PairChain(int a, int b, const Eigen::VectorXd& gains) const {
+        const int n = Request.Electrodes;
+        const int channels = Request.Channels;
+        std::vector<std::vector<double>> value(channels + 1, std::vector<double>(n, 0.0));
+        std::vector<std::vector<int>> next(channels + 1, std::vector<int>(n, -1));
+        const auto gainOf = [&](int m, int e) {
+            const int candidate = m == a || m == b || e == a || e == b ? -1 : CandidateOf(a, b, m, e);
+            return candidate < 0 || Used[static_cast<size_t>(candidate)] ? -1.0 : gains[candidate];
+        };
+        for (int k = 1; k <= channels; ++k) {
+            for (int m = n - 1; m >= 0; --m) {
+                for (int e = m + 1; e < n; ++e) {
+                    const double gain = gainOf(m, e);
+                    if (gain >= 0.0 && gain + value[k - 1][e] > value[k][m]) {
+                        value[k][m] = gain + value[k - 1][e];
+                        next[k][m] = e;
+                    }
+                }
+            }
+        }
+        int start = -1;
+        for (int m = 0; m < n; ++m) {
+            if (next[channels][m] >= 0 && (start < 0 || value[channels][m] > value[channels][start])) {
+                start = m;
+            }
+        }
+        if (start < 0) {
+            return std::nullopt;
+        }
+        TChain chain;
+        chain.Injection = {a, b, {start}};
+        chain.Estimate = value[channels][start];
+        for (int k = channels, m = start; k > 0 && next[k][m] >= 0; --k) {
+            chain.Candidates.push_back(CandidateOf(a, b, m, next[k][m]));
+            m = next[k][m];
+            chain.Injection.Chain.push_back(m);
+        }
+        return chain;
+    }
+
+    // The rows of the candidates, in double precision.
+    static Eigen::MatrixXd Rows(const TRows& source, const std::vector<int>& candidates) {
+        Eigen::MatrixXd rows(static_cast<Eigen::Index>(candidates.size()), source.cols());
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            rows.row(static_cast<Eigen::Index>(i)) = source.row(candidates[i]).cast<double>();
+        }
+        return rows;
+    }
+
+    // The capacitance I + s B M B^T of a block of candidates, from their rows of G and W.
+    static Eigen::MatrixXd Capacitance(const Eigen::MatrixXd& block, const Eigen::MatrixXd& product,
+                                       double sign) {
+        Eigen::MatrixXd capacitance = sign * block * product.transpose();
+        capacitance.diagonal().array() += 1.0;
+        return capacitance;
+    }
+
+    // The resolution a chain adds with its measurements together:
+    // lambda sum_j (W_k^T (I + B W_k^T)^-1 W_k)_jj / Rc_jj.
+    double ExactGain(const TChain& chain) const {
+        const Eigen::MatrixXd product = Rows(W, chain.Candidates);
+        const Eigen::MatrixXd solved =
+            Capacitance(Rows(G, chain.Candidates), product, 1.0).partialPivLu().solve(product);
+        return Reference.Lambda *
+               (product.array() * solved.array()).colwise().sum().matrix().dot(InverseReference);
+    }
+
+    // The candidate of pair a < b and dipole (m, e) when it may still be chosen, or -1.
+    int Usable(int a, int b, int m, int e) const {
+        if (m == a || m == b || e == a || e == b) {
+            return -1;
+        }
+        const int candidate = CandidateOf(a, b, std::min(m, e), std::max(m, e));
+        return candidate < 0 || Used[static_cast<size_t>(candidate)] ? -1 : candidate;
+    }
+
+    // The chain of pair a < b grown from `seed` one dipole at a time at either end, each time by the
+    // dipole that adds the most resolution after those already in it. A grown chain may turn back
+    // (5-3-8): each dipole starts where the last one ends. Each chosen dipole's row of W, updated by
+    // the ones before it and scaled, is kept in `updates`: the chain's M is M - sum u u^T.
+    TChain GrownChain(int a, int b, int seed) const {
+        const TLineMeasurement& first = Candidates[static_cast<size_t>(seed)];
+        const bool pairIsCurrent = first.A == a && first.B == b;
+        TChain chain;
+        chain.Injection = {a, b, {pairIsCurrent ? first.M : first.A, pairIsCurrent ? first.N : first.B}};
+        std::vector<Eigen::VectorXd> updates;
+        int next = seed;
+        int nextElectrode = -1;
+        bool atRight = true;
+        while (next >= 0) {
+            const Eigen::VectorXd row = UpdatedRow(next, updates);
+            const double spread = 1.0 + G.row(next).cast<double>().dot(row);
+            chain.Estimate += Gain(row, spread);
+            updates.push_back(row / std::sqrt(spread));
+            chain.Candidates.push_back(next);
+            std::vector<int>& walk = chain.Injection.Chain;
+            if (nextElectrode >= 0) {
+                walk.insert(atRight ? walk.end() : walk.begin(), nextElectrode);
+            }
+            next = -1;
+            if (chain.Injection.Dipoles() >= Request.Channels) {
+                break;
+            }
+            double bestGain = 0.0;
+            for (const bool right : {true, false}) {
+                const int end = right ? walk.back() : walk.front();
+                for (int e = 0; e < Request.Electrodes; ++e) {
+                    const int candidate = e == end ? -1 : Usable(a, b, end, e);
+                    if (candidate < 0 || std::find(chain.Candidates.begin(), chain.Candidates.end(),
+                                                   candidate) != chain.Candidates.end()) {
+                        continue;
+                    }
+                    const Eigen::VectorXd updated = UpdatedRow(candidate, updates);
+                    const double gain = Gain(updated, 1.0 + G.row(candidate).cast<double>().dot(updated));
+                    if (gain > bestGain) {
+                        bestGain = gain;
+                        next = candidate;
+                        nextElectrode = e;
+                        atRight = right;
+                    }
+                }
+            }
+        }
+        return chain;
+    }
+
+    Eigen::VectorXd UpdatedRow(int candidate, const std::vector<Eigen::VectorXd>& updates) const {
+        const Eigen::VectorXd g = G.row(candidate).cast<double>().transpose();
+        Eigen::VectorXd row = W.row(candidate).cast<double>().transpose();
+        for (const Eigen::VectorXd& u : updates) {
+            row -= u.dot(g) * u;
+        }
+        return row;
+    }
+
+    double Gain(const Eigen::VectorXd& row, double spread) const {
+        return Reference.Lambda * row.cwiseAbs2().dot(InverseReference) / spread;
+    }
+
+    // The pair's candidate of the largest single gain; the pair has one, as it has a chain.
+    int BestSingle(int a, int b, const Eigen::VectorXd& gains) const {
+        int best = -1;
+        for (int m = 0; m < Request.Electrodes; ++m) {
+            for (int e = m + 1; e < Request.Electrodes; ++e) {
+                const int candidate = Usable(a, b, m, e);
+                if (candidate >= 0 && (best < 0 || gains[candidate] > gains[best])) {
+                    best = candidate;
+                }
+            }
+        }
+        return best;
+    }
+
+    // The chain that adds the most resolution; `dropped`, just removed, is always among those scored.
+    std::optional<TChain> BestChain(const TChain* dropped) const {
+        const Eigen::VectorXd gains = SingleGains();
+        std::vector<TChain> chains;
+        for (int a = 0; a < Request.Electrodes; ++a) {
+            for (int b = a + 1; b < Request.Electrodes; ++b) {
+                if (auto chain = PairChain(a, b, gains)) {
+                    chains.push_back(std::move(*chain));
+                }
+            }
+        }
+        const size_t scored = std::min(chains.size(), static_cast<size_t>(Request.ScoredChains));
+        std::partial_sort(chains.begin(), chains.begin() + static_cast<std::ptrdiff_t>(scored), chains.end(),
+                          [](const TChain& x, const TChain& y) { return x.Estimate > y.Estimate; });
+        chains.resize(scored);
+        // The same pairs grown with their dipoles' interplay, from the best single dipole of each.
+        for (size_t i = 0; i < scored; ++i) {
+            const int pairA = chains[i].Injection.A;
+            const int pairB = chains[i].Injection.B;
+            chains.push_back(GrownChain(pairA, pairB, BestSingle(pairA, pairB, gains)));
+        }
+        if (dropped != nullptr) {
+            chains.push_back(*dropped);
+        }
+        std::optional<TChain> best;
+        double bestGain = -1.0;
+        for (TChain& chain : chains) {
+            const double gain = ExactGain(chain);
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = std::move(chain);
+            }
+        }
+        return best;
+    }
+
+    // Adds (sign +1) or drops (sign -1) an injection's measurements B:
+    // W <- W - s (W B^T) (I + s B W_k^T)^-1 W_k, the Woodbury update of M carried into W = G M.
+    void Apply(const TChain& chain, double sign) {
+        const Eigen::MatrixXd product = Rows(W, chain.Candidates);
+        const Eigen::MatrixXd block = Rows(G, chain.Candidates);
+        const Eigen::MatrixXd solved = Capacitance(block, product, sign).partialPivLu().solve(product);
+        const Eigen::MatrixXf projection = W * block.transpose().cast<float>();
+        W.noalias() -= projection * (sign * solved).cast<float>();
+        MarkUsed(chain, sign > 0.0);
+    }
+
+    void MarkUsed(const TChain& chain, bool used) {
+        for (int candidate : chain.Candidates) {
+            Used[static_cast<size_t>(candidate)] = used;
+        }
+    }
+
+    TDesignRequest Request;
+    TSensitivity Sensitivity;
+    std::vector<TLineMeasurement> Candidates;
+    TReferenceResolution Reference;
+    Eigen::VectorXd InverseReference;
+    Eigen::VectorXf InverseReferenceSingle;
+    std::vector<int> Index;
+    std::vector<bool> Used;
+    TRows G;
+    TRows W;
+};
+
+} // namespace
+
+int TSurveyDesign::Measurements() const {
+    int count = 0;
+    for (const TDesignedInjection& injection : Injections) {
+        count += injection.Dipoles();
+    }
+    return count;
+}
+
+TSurveyDesign DesignSurvey(const TDesignRequest& request) {
+    if (request.Electrodes < 4 || request.Injections <= 0 || request.Channels <= 0) {
+        return {};
+    }
+    TDesigner designer(request);
+    return designer.Design();
+}
+
+int32_t InjectionsInTime(double seconds, double secondsPerInjection) {
+    return secondsPerInjection > 0.0 ? static_cast<int32_t>(std::floor(seconds / secondsPerInjection + 1e-9))
+                                     : 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "design/DesignMesh.h"
+
+#include <cstdint>
+#include <vector>
+
+// What to design: a line of electrodes at unit spacing, the channels read in one injection and the
+// budget of injections.
+struct TDesignRequest {
+    int Electrodes = 0;
+    int Channels = 10;
+    int Injections = 0;
+    // Passes of exchanges that improve the greedy choice, one injection at a time.
+    int ExchangePasses = 1;
+    // How many of the best chains by the sum of their measurements' single gains are scored exactly
+    // (together, with their interplay) at each step.
+    int ScoredChains = 24;
+};
+
+// One injection of a design: the current pair (node indices, A < B) and the chain of potential
+// electrodes P0 < P1 < ... < Pk, read as the k dipoles (P0, P1), (P1, P2), ....
+struct TDesignedInjection {
+    int A = 0;
+    int B = 0;
+    std::vector<int> Chain;
+
+    int Dipoles() const { return static_cast<int>(Chain.size()) - 1; }
+};
+
+struct TSurveyDesign {
+    std::vector<TDesignedInjection> Injections;
+    // The average relative model resolution against the candidate set (the comprehensive set up to
+    // ComprehensiveLimit electrodes).
+    double Armr = 0.0;
+    bool Comprehensive = true;
+    int Measurements() const;
+};
+
+// Chooses, injection by injection, the current pair and the chain of up to Channels dipoles that adds
+// the most resolution, then exchanges injections while that raises the resolution. Never more
+// injections than the budget; fewer only when no candidate is left.
+TSurveyDesign DesignSurvey(const TDesignRequest& request);
+
+// The budget of injections that a field time allows: whole injections only.
+int32_t InjectionsInTime(double seconds, double secondsPerInjection);
