@@ -70,9 +70,9 @@ class TViewcomputedTest : public QObject {
 
     void CaptionsNameEachFigure() {
         TViewComputedFRm dialog;
-        const QStringList groups{QStringLiteral("Original sequence statistics"),
-                                 QStringLiteral("Optimized sequence statistics"),
-                                 QStringLiteral("Estimated acquisition time")};
+        const QStringList groups{
+            QStringLiteral("Original sequence statistics"), QStringLiteral("Optimized sequence statistics"),
+            QStringLiteral("Estimated acquisition time"), QStringLiteral("Data quality")};
         QStringList shown;
         for (const auto* group : dialog.findChildren<QGroupBox*>()) {
             shown << group->title();
