@@ -32,8 +32,12 @@ class TViewcomputedTest : public QObject {
 
     void ShowsTheAcquisitionTimesUnderTheFigures() {
         TViewComputedFRm dialog;
-        TPlanResult result{TSequenceStatistics{16000, 10960, 10, 16000, 2108, 10, 10960.0 / 2108.0}, 1802,
-                           43840.0, 8432.0};
+        TPlanResult result{TSequenceStatistics{16000, 10960, 10, 16000, 2108, 10, 10960.0 / 2108.0},
+                           1802,
+                           43840.0,
+                           8432.0,
+                           0,
+                           {}};
         dialog.SetPlanResult(result);
         QCOMPARE(Text(dialog, "OptimizedStepCountLblx"), QStringLiteral("2108"));
         QCOMPARE(Text(dialog, "OptimizedQuadByStepRatioLblx"), QStringLiteral("5,2"));
