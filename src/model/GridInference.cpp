@@ -1,5 +1,8 @@
 #include "model/GridInference.h"
 
+#include "model/ClosestPair.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,35 +70,17 @@ float SmallestCoordinate(const TCable& cable, TGridAxis axis) {
 
 // The smallest distance above CoordinateTolerance between each electrode and the next NbNodes - 1
 // defined electrodes after it (InitialSmallest when there is none), and the first pair found at it.
-struct TClosestPair {
-    float Distance = InitialSmallest;
-    int32_t First = 0;
-    int32_t Second = 0;
-};
-
 TClosestPair SmallestDistance(const TCable& cable, TGridAxis axis) {
     const auto coordinate = FieldsOf(axis).Coordinate;
-    TClosestPair closest;
-    for (int32_t i = 1; i <= LastScannedSlot; ++i) {
-        if (!IsDefined(cable, i)) {
-            continue;
-        }
-        const long double ci = cable.Electrodes[i].*coordinate;
-        int32_t compared = 1;
-        for (int32_t j = i + 1; j <= LastScannedSlot; ++j) {
-            if (IsDefined(cable, j)) {
-                const auto d = static_cast<float>(std::fabs(cable.Electrodes[j].*coordinate - ci));
-                if (d > CoordinateTolerance && d < closest.Distance) {
-                    closest = {d, i, j};
-                }
-                ++compared;
-            }
-            if (compared >= cable.NbNodes) {
-                break;
-            }
+    std::vector<int32_t> slots;
+    std::vector<float> coordinates;
+    for (int32_t slot = 1; slot <= LastScannedSlot; ++slot) {
+        if (IsDefined(cable, slot)) {
+            slots.push_back(slot);
+            coordinates.push_back(cable.Electrodes[slot].*coordinate);
         }
     }
-    return closest;
+    return FindClosestPair(slots, coordinates, std::max(cable.NbNodes, 1) - 1, InitialSmallest);
 }
 
 // The fraction of a step rounded to tenths: 0.0, 0.1, ... 1.0.
