@@ -1,6 +1,7 @@
 #include "design/SurveyDesign.h"
 
 #include "design/Configurations.h"
+#include "design/PairSpace.h"
 #include "design/RegularisedInverse.h"
 #include "design/Sensitivity.h"
 
@@ -12,41 +13,38 @@
 
 namespace {
 
-// The candidates' rows are held in single precision: they are many, and only rank and score.
-using TRows = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-
 struct TChain {
     TDesignedInjection Injection;
     std::vector<int> Candidates;
     double Estimate = 0.0;
 };
 
-// The state of a design: the candidates' rows G, W = G M with M = (G_d^T G_d + lambda I)^-1 of the
-// measurements chosen so far (row i of W is M g_i), and which candidates are chosen. Choosing or
-// dropping an injection updates W by the Woodbury identity; nothing is inverted afresh.
+// The state of a design in the space of electrode pairs. With M = (G_d^T G_d + lambda I)^-1 of the
+// measurements chosen so far, P the pairs' integrals and D = diag(1 / Rc_jj), it keeps H = P M P^T and
+// E = P M D M P^T. A candidate's row is g = P^T s for its pair combination s, so M g = (P M)^T s,
+// g^T M g = s^T H s and (M g)^T D (M g) = s^T E s: every score is a handful of entries of H and E.
+// Choosing or dropping an injection updates H and E by the Woodbury identity; nothing is inverted afresh.
 class TDesigner {
   public:
     TDesigner(const TDesignRequest& request)
-        : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)),
+        : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)), Space(request.Electrodes),
           Candidates(CandidateSet(request.Electrodes)) {
-        const int cells = Sensitivity.Cells();
         Reference = ReferenceResolution(Sensitivity, Candidates);
-        InverseReference = Reference.Diagonal.cwiseInverse();
-        InverseReferenceSingle = InverseReference.cast<float>();
-        G.resize(static_cast<Eigen::Index>(Candidates.size()), cells);
-        Eigen::VectorXd row(cells);
+        const Eigen::MatrixXd basis = Space.Basis(Sensitivity);
+        const double lambda = Reference.Lambda;
+        H = basis * basis.transpose() / lambda;
+        E = basis * Reference.Diagonal.cwiseInverse().asDiagonal() * basis.transpose() / (lambda * lambda);
         const int n = request.Electrodes;
         Index.assign(static_cast<size_t>(n) * n * n * n, -1);
+        Combinations.reserve(Candidates.size());
         for (size_t i = 0; i < Candidates.size(); ++i) {
             const TLineMeasurement& c = Candidates[i];
-            Sensitivity.FillRow(c, row.data());
-            G.row(static_cast<Eigen::Index>(i)) = row.cast<float>().transpose();
+            Combinations.push_back(Space.Combination(c));
             // Current and potential pairs may swap: both readings have the same sensitivity.
             Index[Key(c.A, c.B, c.M, c.N)] = static_cast<int>(i);
             Index[Key(c.M, c.N, c.A, c.B)] = static_cast<int>(i);
         }
         Used.assign(Candidates.size(), false);
-        W = G / static_cast<float>(Reference.Lambda);
     }
 
     TSurveyDesign Design() {
@@ -63,12 +61,14 @@ class TDesigner {
         }
         for (int pass = 0; pass < Request.ExchangePasses; ++pass) {
             for (TChain& injection : chosen) {
-                TRows kept = W;
+                const Eigen::MatrixXd keptH = H;
+                const Eigen::MatrixXd keptE = E;
                 Apply(injection, -1.0);
                 auto best = BestChain(&injection);
                 if (best->Candidates == injection.Candidates) {
-                    // Kept as it was: the rows before the drop are the rows after taking it back.
-                    W = std::move(kept);
+                    // Kept as it was: the state before the drop is the state after taking it back.
+                    H = keptH;
+                    E = keptE;
                     MarkUsed(injection, true);
                     continue;
                 }
@@ -82,12 +82,52 @@ class TDesigner {
             design.Injections.push_back(std::move(injection.Injection));
         }
         // The figure from a fresh inverse, free of the rounding the updates gather.
-        const Eigen::MatrixXd inverse = RegularisedInverse(Rows(G, measured), Reference.Lambda);
+        Eigen::MatrixXd rows(static_cast<Eigen::Index>(measured.size()), Sensitivity.Cells());
+        for (size_t i = 0; i < measured.size(); ++i) {
+            rows.row(static_cast<Eigen::Index>(i)) =
+                Sensitivity.Row(Candidates[static_cast<size_t>(measured[i])]).transpose();
+        }
+        const Eigen::MatrixXd inverse = RegularisedInverse(rows, Reference.Lambda);
         design.Armr = AverageRelativeResolution(ResolutionDiagonal(inverse, Reference.Lambda), Reference);
         return design;
     }
 
   private:
+    // The measurements of a chain scored together: their capacitance I + B M B^T, factored, and B M D M B^T.
+    // Gain() gives the resolution one more candidate adds after them.
+    class TConditioned {
+      public:
+        TConditioned(const TDesigner& designer, const std::vector<int>& members)
+            : Designer(designer), Block(designer.BlockOf(members)) {
+            Eigen::MatrixXd capacitance = PairGram(designer.H, Block);
+            capacitance.diagonal().array() += 1.0;
+            Capacitance.compute(capacitance);
+            Weighted = PairGram(designer.E, Block);
+        }
+
+        // lambda r^T D r / (1 + g^T r) with r = M_k g, M_k the inverse with the members added.
+        double Gain(int candidate) const {
+            const TPairCombination& s = Designer.Combinations[static_cast<size_t>(candidate)];
+            const double spread = 1.0 + PairForm(Designer.H, s, s);
+            const double weighted = PairForm(Designer.E, s, s);
+            Eigen::VectorXd h(static_cast<Eigen::Index>(Block.size()));
+            Eigen::VectorXd e(h.size());
+            for (size_t i = 0; i < Block.size(); ++i) {
+                h[static_cast<Eigen::Index>(i)] = PairForm(Designer.H, Block[i], s);
+                e[static_cast<Eigen::Index>(i)] = PairForm(Designer.E, Block[i], s);
+            }
+            const Eigen::VectorXd alpha = Capacitance.solve(h);
+            return Designer.Reference.Lambda * (weighted - 2.0 * alpha.dot(e) + alpha.dot(Weighted * alpha)) /
+                   (spread - h.dot(alpha));
+        }
+
+      private:
+        const TDesigner& Designer;
+        std::vector<TPairCombination> Block;
+        Eigen::PartialPivLU<Eigen::MatrixXd> Capacitance;
+        Eigen::MatrixXd Weighted;
+    };
+
     size_t Key(int a, int b, int m, int n) const {
         const size_t e = static_cast<size_t>(Request.Electrodes);
         return ((static_cast<size_t>(a) * e + static_cast<size_t>(b)) * e + static_cast<size_t>(m)) * e +
@@ -97,18 +137,28 @@ class TDesigner {
     // The candidate of current pair a < b and potential dipole m < n, or -1.
     int CandidateOf(int a, int b, int m, int n) const { return Index[Key(a, b, m, n)]; }
 
-    // The resolution each candidate would add alone: lambda sum_j W_ij^2 / Rc_jj / (1 + g_i . w_i).
+    std::vector<TPairCombination> BlockOf(const std::vector<int>& candidates) const {
+        std::vector<TPairCombination> block;
+        block.reserve(candidates.size());
+        for (const int candidate : candidates) {
+            block.push_back(Combinations[static_cast<size_t>(candidate)]);
+        }
+        return block;
+    }
+
+    // The resolution a candidate would add alone: lambda s^T E s / (1 + s^T H s).
+    double SingleGain(int candidate) const {
+        const TPairCombination& s = Combinations[static_cast<size_t>(candidate)];
+        return Reference.Lambda * PairForm(E, s, s) / (1.0 + PairForm(H, s, s));
+    }
+
     Eigen::VectorXd SingleGains() const {
-        Eigen::VectorXd gains(G.rows());
-        for (Eigen::Index i = 0; i < G.rows(); ++i) {
-            gains[i] = Used[static_cast<size_t>(i)]
-                           ? -1.0
-                           : Reference.Lambda * W.row(i).cwiseAbs2().dot(InverseReferenceSingle.transpose()) /
-                                 (1.0 + G.row(i).dot(W.row(i)));
+        Eigen::VectorXd gains(static_cast<Eigen::Index>(Candidates.size()));
+        for (size_t i = 0; i < Candidates.size(); ++i) {
+            gains[static_cast<Eigen::Index>(i)] = Used[i] ? -1.0 : SingleGain(static_cast<int>(i));
         }
         return gains;
     }
-
     // The best chain of the current pair a < b by the sum of single gains, built from the right:
     // value[k][e] is the best sum of a chain of at most k dipoles starting at electrode e.
     std::optional<TChain> PairChain(int a, int b, const Eigen::VectorXd& gains) const {
@@ -151,31 +201,13 @@ class TDesigner {
         return chain;
     }
 
-    // The rows of the candidates, in double precision.
-    static Eigen::MatrixXd Rows(const TRows& source, const std::vector<int>& candidates) {
-        Eigen::MatrixXd rows(static_cast<Eigen::Index>(candidates.size()), source.cols());
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            rows.row(static_cast<Eigen::Index>(i)) = source.row(candidates[i]).cast<double>();
-        }
-        return rows;
-    }
-
-    // The capacitance I + s B M B^T of a block of candidates, from their rows of G and W.
-    static Eigen::MatrixXd Capacitance(const Eigen::MatrixXd& block, const Eigen::MatrixXd& product,
-                                       double sign) {
-        Eigen::MatrixXd capacitance = sign * block * product.transpose();
-        capacitance.diagonal().array() += 1.0;
-        return capacitance;
-    }
-
-    // The resolution a chain adds with its measurements together:
-    // lambda sum_j (W_k^T (I + B W_k^T)^-1 W_k)_jj / Rc_jj.
+    // The resolution a chain adds with its measurements B together:
+    // lambda trace((I + S H S^T)^-1 S E S^T), S the block's pair combinations.
     double ExactGain(const TChain& chain) const {
-        const Eigen::MatrixXd product = Rows(W, chain.Candidates);
-        const Eigen::MatrixXd solved =
-            Capacitance(Rows(G, chain.Candidates), product, 1.0).partialPivLu().solve(product);
-        return Reference.Lambda *
-               (product.array() * solved.array()).colwise().sum().matrix().dot(InverseReference);
+        const std::vector<TPairCombination> block = BlockOf(chain.Candidates);
+        Eigen::MatrixXd capacitance = PairGram(H, block);
+        capacitance.diagonal().array() += 1.0;
+        return Reference.Lambda * capacitance.partialPivLu().solve(PairGram(E, block)).trace();
     }
 
     // The candidate of pair a < b and dipole (m, e) when it may still be chosen, or -1.
@@ -189,22 +221,18 @@ class TDesigner {
 
     // The chain of pair a < b grown from `seed` one dipole at a time at either end, each time by the
     // dipole that adds the most resolution after those already in it. A grown chain may turn back
-    // (5-3-8): each dipole starts where the last one ends. Each chosen dipole's row of W, updated by
-    // the ones before it and scaled, is kept in `updates`: the chain's M is M - sum u u^T.
+    // (5-3-8): each dipole starts where the last one ends.
     TChain GrownChain(int a, int b, int seed) const {
         const TLineMeasurement& first = Candidates[static_cast<size_t>(seed)];
         const bool pairIsCurrent = first.A == a && first.B == b;
         TChain chain;
         chain.Injection = {a, b, {pairIsCurrent ? first.M : first.A, pairIsCurrent ? first.N : first.B}};
-        std::vector<Eigen::VectorXd> updates;
         int next = seed;
+        double nextGain = SingleGain(seed);
         int nextElectrode = -1;
         bool atRight = true;
         while (next >= 0) {
-            const Eigen::VectorXd row = UpdatedRow(next, updates);
-            const double spread = 1.0 + G.row(next).cast<double>().dot(row);
-            chain.Estimate += Gain(row, spread);
-            updates.push_back(row / std::sqrt(spread));
+            chain.Estimate += nextGain;
             chain.Candidates.push_back(next);
             std::vector<int>& walk = chain.Injection.Chain;
             if (nextElectrode >= 0) {
@@ -214,7 +242,8 @@ class TDesigner {
             if (chain.Injection.Dipoles() >= Request.Channels) {
                 break;
             }
-            double bestGain = 0.0;
+            const TConditioned conditioned(*this, chain.Candidates);
+            nextGain = 0.0;
             for (const bool right : {true, false}) {
                 const int end = right ? walk.back() : walk.front();
                 for (int e = 0; e < Request.Electrodes; ++e) {
@@ -223,10 +252,9 @@ class TDesigner {
                                                    candidate) != chain.Candidates.end()) {
                         continue;
                     }
-                    const Eigen::VectorXd updated = UpdatedRow(candidate, updates);
-                    const double gain = Gain(updated, 1.0 + G.row(candidate).cast<double>().dot(updated));
-                    if (gain > bestGain) {
-                        bestGain = gain;
+                    const double gain = conditioned.Gain(candidate);
+                    if (gain > nextGain) {
+                        nextGain = gain;
                         next = candidate;
                         nextElectrode = e;
                         atRight = right;
@@ -235,19 +263,6 @@ class TDesigner {
             }
         }
         return chain;
-    }
-
-    Eigen::VectorXd UpdatedRow(int candidate, const std::vector<Eigen::VectorXd>& updates) const {
-        const Eigen::VectorXd g = G.row(candidate).cast<double>().transpose();
-        Eigen::VectorXd row = W.row(candidate).cast<double>().transpose();
-        for (const Eigen::VectorXd& u : updates) {
-            row -= u.dot(g) * u;
-        }
-        return row;
-    }
-
-    double Gain(const Eigen::VectorXd& row, double spread) const {
-        return Reference.Lambda * row.cwiseAbs2().dot(InverseReference) / spread;
     }
 
     // The pair's candidate of the largest single gain; the pair has one, as it has a chain.
@@ -300,14 +315,21 @@ class TDesigner {
         return best;
     }
 
-    // Adds (sign +1) or drops (sign -1) an injection's measurements B:
-    // W <- W - s (W B^T) (I + s B W_k^T)^-1 W_k, the Woodbury update of M carried into W = G M.
+    // Adds (sign +1) or drops (sign -1) an injection's measurements B = S P: with A = H S^T = P M B^T,
+    // F = E S^T and X = s A (I + s S H S^T)^-1, the Woodbury update M <- M - s M B^T (I + s B M B^T)^-1 B M
+    // carries into H <- H - X A^T and E <- E - X F^T - F X^T + X (S E S^T) X^T.
     void Apply(const TChain& chain, double sign) {
-        const Eigen::MatrixXd product = Rows(W, chain.Candidates);
-        const Eigen::MatrixXd block = Rows(G, chain.Candidates);
-        const Eigen::MatrixXd solved = Capacitance(block, product, sign).partialPivLu().solve(product);
-        const Eigen::MatrixXf projection = W * block.transpose().cast<float>();
-        W.noalias() -= projection * (sign * solved).cast<float>();
+        const std::vector<TPairCombination> block = BlockOf(chain.Candidates);
+        const Eigen::MatrixXd a = PairColumns(H, block);
+        const Eigen::MatrixXd f = PairColumns(E, block);
+        Eigen::MatrixXd capacitance = sign * PairGram(H, block);
+        capacitance.diagonal().array() += 1.0;
+        const Eigen::MatrixXd x = sign * capacitance.partialPivLu().solve(a.transpose()).transpose();
+        // X F^T + F X^T - X Z X^T = X Y^T + Y X^T with Y = F - X Z / 2, Z = S E S^T symmetric.
+        const Eigen::MatrixXd y = f - 0.5 * x * PairGram(E, block);
+        H.noalias() -= x * a.transpose();
+        E.noalias() -= x * y.transpose();
+        E.noalias() -= y * x.transpose();
         MarkUsed(chain, sign > 0.0);
     }
 
@@ -319,14 +341,14 @@ class TDesigner {
 
     TDesignRequest Request;
     TSensitivity Sensitivity;
+    TPairSpace Space;
     std::vector<TLineMeasurement> Candidates;
+    std::vector<TPairCombination> Combinations;
     TReferenceResolution Reference;
-    Eigen::VectorXd InverseReference;
-    Eigen::VectorXf InverseReferenceSingle;
     std::vector<int> Index;
     std::vector<bool> Used;
-    TRows G;
-    TRows W;
+    Eigen::MatrixXd H;
+    Eigen::MatrixXd E;
 };
 
 } // namespace
