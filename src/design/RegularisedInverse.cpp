@@ -13,8 +13,11 @@ Eigen::MatrixXd RegularisedInverseOfNormal(Eigen::MatrixXd normal, double lambda
 
 Eigen::MatrixXd RegularisedInverse(const Eigen::MatrixXd& rows, double lambda) {
     Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(rows.cols(), rows.cols());
-    normal.selfadjointView<Eigen::Lower>().rankUpdate(rows.transpose());
-    normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    // Eigen's product divides by the depth of an empty one: no rows leave G^T G zero.
+    if (rows.rows() > 0) {
+        normal.selfadjointView<Eigen::Lower>().rankUpdate(rows.transpose());
+        normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    }
     return RegularisedInverseOfNormal(std::move(normal), lambda);
 }
 

@@ -1,11 +1,9 @@
 #include "design/SurveyDesign.h"
 
 #include "design/Configurations.h"
-#include "design/PairSpace.h"
+#include "design/PairResolution.h"
 #include "design/RegularisedInverse.h"
 #include "design/Sensitivity.h"
-
-#include <Eigen/LU>
 
 #include <algorithm>
 #include <cmath>
@@ -19,21 +17,14 @@ struct TChain {
     double Estimate = 0.0;
 };
 
-// The state of a design in the space of electrode pairs. With M = (G_d^T G_d + lambda I)^-1 of the
-// measurements chosen so far, P the pairs' integrals and D = diag(1 / Rc_jj), it keeps H = P M P^T and
-// E = P M D M P^T. A candidate's row is g = P^T s for its pair combination s, so M g = (P M)^T s,
-// g^T M g = s^T H s and (M g)^T D (M g) = s^T E s: every score is a handful of entries of H and E.
-// Choosing or dropping an injection updates H and E by the Woodbury identity; nothing is inverted afresh.
+// Chooses injections on the resolution they add, kept up in the space of electrode pairs.
 class TDesigner {
   public:
     TDesigner(const TDesignRequest& request)
         : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)), Space(request.Electrodes),
           Candidates(CandidateSet(request.Electrodes)) {
         Reference = ReferenceResolution(Sensitivity, Candidates);
-        const Eigen::MatrixXd basis = Space.Basis(Sensitivity);
-        const double lambda = Reference.Lambda;
-        H = basis * basis.transpose() / lambda;
-        E = basis * Reference.Diagonal.cwiseInverse().asDiagonal() * basis.transpose() / (lambda * lambda);
+        Resolution.emplace(Space.Basis(Sensitivity), Reference);
         const int n = request.Electrodes;
         Index.assign(static_cast<size_t>(n) * n * n * n, -1);
         Combinations.reserve(Candidates.size());
@@ -61,14 +52,12 @@ class TDesigner {
         }
         for (int pass = 0; pass < Request.ExchangePasses; ++pass) {
             for (TChain& injection : chosen) {
-                const Eigen::MatrixXd keptH = H;
-                const Eigen::MatrixXd keptE = E;
+                const TPairResolution kept = *Resolution;
                 Apply(injection, -1.0);
                 auto best = BestChain(&injection);
                 if (best->Candidates == injection.Candidates) {
                     // Kept as it was: the state before the drop is the state after taking it back.
-                    H = keptH;
-                    E = keptE;
+                    Resolution = kept;
                     MarkUsed(injection, true);
                     continue;
                 }
@@ -93,41 +82,6 @@ class TDesigner {
     }
 
   private:
-    // The measurements of a chain scored together: their capacitance I + B M B^T, factored, and B M D M B^T.
-    // Gain() gives the resolution one more candidate adds after them.
-    class TConditioned {
-      public:
-        TConditioned(const TDesigner& designer, const std::vector<int>& members)
-            : Designer(designer), Block(designer.BlockOf(members)) {
-            Eigen::MatrixXd capacitance = PairGram(designer.H, Block);
-            capacitance.diagonal().array() += 1.0;
-            Capacitance.compute(capacitance);
-            Weighted = PairGram(designer.E, Block);
-        }
-
-        // lambda r^T D r / (1 + g^T r) with r = M_k g, M_k the inverse with the members added.
-        double Gain(int candidate) const {
-            const TPairCombination& s = Designer.Combinations[static_cast<size_t>(candidate)];
-            const double spread = 1.0 + PairForm(Designer.H, s, s);
-            const double weighted = PairForm(Designer.E, s, s);
-            Eigen::VectorXd h(static_cast<Eigen::Index>(Block.size()));
-            Eigen::VectorXd e(h.size());
-            for (size_t i = 0; i < Block.size(); ++i) {
-                h[static_cast<Eigen::Index>(i)] = PairForm(Designer.H, Block[i], s);
-                e[static_cast<Eigen::Index>(i)] = PairForm(Designer.E, Block[i], s);
-            }
-            const Eigen::VectorXd alpha = Capacitance.solve(h);
-            return Designer.Reference.Lambda * (weighted - 2.0 * alpha.dot(e) + alpha.dot(Weighted * alpha)) /
-                   (spread - h.dot(alpha));
-        }
-
-      private:
-        const TDesigner& Designer;
-        std::vector<TPairCombination> Block;
-        Eigen::PartialPivLU<Eigen::MatrixXd> Capacitance;
-        Eigen::MatrixXd Weighted;
-    };
-
     size_t Key(int a, int b, int m, int n) const {
         const size_t e = static_cast<size_t>(Request.Electrodes);
         return ((static_cast<size_t>(a) * e + static_cast<size_t>(b)) * e + static_cast<size_t>(m)) * e +
@@ -146,16 +100,10 @@ class TDesigner {
         return block;
     }
 
-    // The resolution a candidate would add alone: lambda s^T E s / (1 + s^T H s).
-    double SingleGain(int candidate) const {
-        const TPairCombination& s = Combinations[static_cast<size_t>(candidate)];
-        return Reference.Lambda * PairForm(E, s, s) / (1.0 + PairForm(H, s, s));
-    }
-
     Eigen::VectorXd SingleGains() const {
         Eigen::VectorXd gains(static_cast<Eigen::Index>(Candidates.size()));
         for (size_t i = 0; i < Candidates.size(); ++i) {
-            gains[static_cast<Eigen::Index>(i)] = Used[i] ? -1.0 : SingleGain(static_cast<int>(i));
+            gains[static_cast<Eigen::Index>(i)] = Used[i] ? -1.0 : Resolution->Gain(Combinations[i]);
         }
         return gains;
     }
@@ -201,15 +149,6 @@ class TDesigner {
         return chain;
     }
 
-    // The resolution a chain adds with its measurements B together:
-    // lambda trace((I + S H S^T)^-1 S E S^T), S the block's pair combinations.
-    double ExactGain(const TChain& chain) const {
-        const std::vector<TPairCombination> block = BlockOf(chain.Candidates);
-        Eigen::MatrixXd capacitance = PairGram(H, block);
-        capacitance.diagonal().array() += 1.0;
-        return Reference.Lambda * capacitance.partialPivLu().solve(PairGram(E, block)).trace();
-    }
-
     // The candidate of pair a < b and dipole (m, e) when it may still be chosen, or -1.
     int Usable(int a, int b, int m, int e) const {
         if (m == a || m == b || e == a || e == b) {
@@ -228,7 +167,7 @@ class TDesigner {
         TChain chain;
         chain.Injection = {a, b, {pairIsCurrent ? first.M : first.A, pairIsCurrent ? first.N : first.B}};
         int next = seed;
-        double nextGain = SingleGain(seed);
+        double nextGain = Resolution->Gain(Combinations[static_cast<size_t>(seed)]);
         int nextElectrode = -1;
         bool atRight = true;
         while (next >= 0) {
@@ -242,7 +181,7 @@ class TDesigner {
             if (chain.Injection.Dipoles() >= Request.Channels) {
                 break;
             }
-            const TConditioned conditioned(*this, chain.Candidates);
+            const TConditionedGain conditioned(*Resolution, BlockOf(chain.Candidates));
             nextGain = 0.0;
             for (const bool right : {true, false}) {
                 const int end = right ? walk.back() : walk.front();
@@ -252,7 +191,7 @@ class TDesigner {
                                                    candidate) != chain.Candidates.end()) {
                         continue;
                     }
-                    const double gain = conditioned.Gain(candidate);
+                    const double gain = conditioned.Gain(Combinations[static_cast<size_t>(candidate)]);
                     if (gain > nextGain) {
                         nextGain = gain;
                         next = candidate;
@@ -306,7 +245,7 @@ class TDesigner {
         std::optional<TChain> best;
         double bestGain = -1.0;
         for (TChain& chain : chains) {
-            const double gain = ExactGain(chain);
+            const double gain = Resolution->Gain(BlockOf(chain.Candidates));
             if (gain > bestGain) {
                 bestGain = gain;
                 best = std::move(chain);
@@ -315,21 +254,9 @@ class TDesigner {
         return best;
     }
 
-    // Adds (sign +1) or drops (sign -1) an injection's measurements B = S P: with A = H S^T = P M B^T,
-    // F = E S^T and X = s A (I + s S H S^T)^-1, the Woodbury update M <- M - s M B^T (I + s B M B^T)^-1 B M
-    // carries into H <- H - X A^T and E <- E - X F^T - F X^T + X (S E S^T) X^T.
+    // Adds (sign +1) or drops (sign -1) an injection's measurements.
     void Apply(const TChain& chain, double sign) {
-        const std::vector<TPairCombination> block = BlockOf(chain.Candidates);
-        const Eigen::MatrixXd a = PairColumns(H, block);
-        const Eigen::MatrixXd f = PairColumns(E, block);
-        Eigen::MatrixXd capacitance = sign * PairGram(H, block);
-        capacitance.diagonal().array() += 1.0;
-        const Eigen::MatrixXd x = sign * capacitance.partialPivLu().solve(a.transpose()).transpose();
-        // X F^T + F X^T - X Z X^T = X Y^T + Y X^T with Y = F - X Z / 2, Z = S E S^T symmetric.
-        const Eigen::MatrixXd y = f - 0.5 * x * PairGram(E, block);
-        H.noalias() -= x * a.transpose();
-        E.noalias() -= x * y.transpose();
-        E.noalias() -= y * x.transpose();
+        Resolution->Update(BlockOf(chain.Candidates), sign);
         MarkUsed(chain, sign > 0.0);
     }
 
@@ -347,8 +274,7 @@ class TDesigner {
     TReferenceResolution Reference;
     std::vector<int> Index;
     std::vector<bool> Used;
-    Eigen::MatrixXd H;
-    Eigen::MatrixXd E;
+    std::optional<TPairResolution> Resolution;
 };
 
 } // namespace
