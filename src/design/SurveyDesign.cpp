@@ -114,14 +114,25 @@ class TDesigner {
         const int channels = Request.Channels;
         std::vector<std::vector<double>> value(channels + 1, std::vector<double>(n, 0.0));
         std::vector<std::vector<int>> next(channels + 1, std::vector<int>(n, -1));
-        const auto gainOf = [&](int m, int e) {
-            const int candidate = m == a || m == b || e == a || e == b ? -1 : CandidateOf(a, b, m, e);
-            return candidate < 0 || Used[static_cast<size_t>(candidate)] ? -1.0 : gains[candidate];
-        };
+        // The gains of the pair's dipoles (m, e), m < e, looked up once: -1 where there is no candidate.
+        std::vector<double> dipoleGains(static_cast<size_t>(n) * n, -1.0);
+        bool any = false;
+        for (int m = 0; m < n; ++m) {
+            for (int e = m + 1; e < n; ++e) {
+                const int candidate = Usable(a, b, m, e);
+                if (candidate >= 0) {
+                    dipoleGains[static_cast<size_t>(m) * n + e] = gains[candidate];
+                    any = true;
+                }
+            }
+        }
+        if (!any) {
+            return std::nullopt;
+        }
         for (int k = 1; k <= channels; ++k) {
             for (int m = n - 1; m >= 0; --m) {
                 for (int e = m + 1; e < n; ++e) {
-                    const double gain = gainOf(m, e);
+                    const double gain = dipoleGains[static_cast<size_t>(m) * n + e];
                     if (gain >= 0.0 && gain + value[k - 1][e] > value[k][m]) {
                         value[k][m] = gain + value[k - 1][e];
                         next[k][m] = e;
