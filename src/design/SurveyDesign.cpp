@@ -100,6 +100,7 @@ class TDesigner {
         return block;
     }
 
+    // The resolution each candidate would add alone; -1 for those already chosen.
     Eigen::VectorXd SingleGains() const {
         Eigen::VectorXd gains(static_cast<Eigen::Index>(Candidates.size()));
         for (size_t i = 0; i < Candidates.size(); ++i) {
@@ -107,6 +108,7 @@ class TDesigner {
         }
         return gains;
     }
+
     // The best chain of the current pair a < b by the sum of single gains, built from the right:
     // value[k][e] is the best sum of a chain of at most k dipoles starting at electrode e.
     std::optional<TChain> PairChain(int a, int b, const Eigen::VectorXd& gains) const {
