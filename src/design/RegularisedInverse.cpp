@@ -1,17 +1,9 @@
 #include "design/RegularisedInverse.h"
 
-#include "design/Sensitivity.h"
+#include "design/PairSpace.h"
 
 #include <Eigen/Cholesky>
 #include <Eigen/LU>
-
-#include <algorithm>
-
-namespace {
-
-constexpr size_t RowsPerBlock = 2048;
-
-} // namespace
 
 Eigen::MatrixXd RegularisedInverseOfNormal(Eigen::MatrixXd normal, double lambda) {
     normal.diagonal().array() += lambda;
@@ -21,8 +13,11 @@ Eigen::MatrixXd RegularisedInverseOfNormal(Eigen::MatrixXd normal, double lambda
 
 Eigen::MatrixXd RegularisedInverse(const Eigen::MatrixXd& rows, double lambda) {
     Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(rows.cols(), rows.cols());
-    normal.selfadjointView<Eigen::Lower>().rankUpdate(rows.transpose());
-    normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    // Eigen's product divides by the depth of an empty one: no rows leave G^T G zero.
+    if (rows.rows() > 0) {
+        normal.selfadjointView<Eigen::Lower>().rankUpdate(rows.transpose());
+        normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    }
     return RegularisedInverseOfNormal(std::move(normal), lambda);
 }
 
@@ -44,18 +39,7 @@ void BlockUpdate(Eigen::MatrixXd& inverse, const Eigen::MatrixXd& block, double 
 
 TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
                                          const std::vector<TLineMeasurement>& set) {
-    const int cells = sensitivity.Cells();
-    Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(cells, cells);
-    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> block(RowsPerBlock, cells);
-    for (size_t start = 0; start < set.size(); start += RowsPerBlock) {
-        const size_t count = std::min(RowsPerBlock, set.size() - start);
-        for (size_t i = 0; i < count; ++i) {
-            sensitivity.FillRow(set[start + i], block.row(static_cast<Eigen::Index>(i)).data());
-        }
-        normal.selfadjointView<Eigen::Lower>().rankUpdate(
-            block.topRows(static_cast<Eigen::Index>(count)).transpose());
-    }
-    normal.triangularView<Eigen::StrictlyUpper>() = normal.transpose();
+    Eigen::MatrixXd normal = NormalMatrix(sensitivity, set);
     TReferenceResolution reference;
     reference.Lambda = 1e-3 * normal.diagonal().mean();
     reference.Diagonal =

@@ -29,7 +29,7 @@ struct TReferenceResolution {
     Eigen::VectorXd Diagonal;
 };
 
-// G^T G and lambda are summed over the rows block by block, so the set's rows are never all held.
+// G^T G is summed in the space of electrode pairs, so the set's rows are never formed.
 TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
                                          const std::vector<TLineMeasurement>& set);
 

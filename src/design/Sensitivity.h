@@ -30,10 +30,10 @@ class TSensitivity {
     Eigen::VectorXd Row(const TLineMeasurement& measurement) const;
     // Writes the row into target, which holds Cells() values.
     void FillRow(const TLineMeasurement& measurement, double* target) const;
-
-  private:
+    // The integrals over every cell of the product of the field terms of two electrodes (either order).
     const double* PairIntegrals(int current, int potential) const;
 
+  private:
     TDesignMesh Grid;
     std::vector<double> Integrals;
 };

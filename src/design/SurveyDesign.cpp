@@ -1,10 +1,9 @@
 #include "design/SurveyDesign.h"
 
 #include "design/Configurations.h"
+#include "design/PairResolution.h"
 #include "design/RegularisedInverse.h"
 #include "design/Sensitivity.h"
-
-#include <Eigen/LU>
 
 #include <algorithm>
 #include <cmath>
@@ -12,41 +11,31 @@
 
 namespace {
 
-// The candidates' rows are held in single precision: they are many, and only rank and score.
-using TRows = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-
 struct TChain {
     TDesignedInjection Injection;
     std::vector<int> Candidates;
     double Estimate = 0.0;
 };
 
-// The state of a design: the candidates' rows G, W = G M with M = (G_d^T G_d + lambda I)^-1 of the
-// measurements chosen so far (row i of W is M g_i), and which candidates are chosen. Choosing or
-// dropping an injection updates W by the Woodbury identity; nothing is inverted afresh.
+// Chooses injections on the resolution they add, kept up in the space of electrode pairs.
 class TDesigner {
   public:
     TDesigner(const TDesignRequest& request)
-        : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)),
+        : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)), Space(request.Electrodes),
           Candidates(CandidateSet(request.Electrodes)) {
-        const int cells = Sensitivity.Cells();
         Reference = ReferenceResolution(Sensitivity, Candidates);
-        InverseReference = Reference.Diagonal.cwiseInverse();
-        InverseReferenceSingle = InverseReference.cast<float>();
-        G.resize(static_cast<Eigen::Index>(Candidates.size()), cells);
-        Eigen::VectorXd row(cells);
+        Resolution.emplace(Space.Basis(Sensitivity), Reference);
         const int n = request.Electrodes;
         Index.assign(static_cast<size_t>(n) * n * n * n, -1);
+        Combinations.reserve(Candidates.size());
         for (size_t i = 0; i < Candidates.size(); ++i) {
             const TLineMeasurement& c = Candidates[i];
-            Sensitivity.FillRow(c, row.data());
-            G.row(static_cast<Eigen::Index>(i)) = row.cast<float>().transpose();
+            Combinations.push_back(Space.Combination(c));
             // Current and potential pairs may swap: both readings have the same sensitivity.
             Index[Key(c.A, c.B, c.M, c.N)] = static_cast<int>(i);
             Index[Key(c.M, c.N, c.A, c.B)] = static_cast<int>(i);
         }
         Used.assign(Candidates.size(), false);
-        W = G / static_cast<float>(Reference.Lambda);
     }
 
     TSurveyDesign Design() {
@@ -63,12 +52,12 @@ class TDesigner {
         }
         for (int pass = 0; pass < Request.ExchangePasses; ++pass) {
             for (TChain& injection : chosen) {
-                TRows kept = W;
+                const TPairResolution kept = *Resolution;
                 Apply(injection, -1.0);
                 auto best = BestChain(&injection);
                 if (best->Candidates == injection.Candidates) {
-                    // Kept as it was: the rows before the drop are the rows after taking it back.
-                    W = std::move(kept);
+                    // Kept as it was: the state before the drop is the state after taking it back.
+                    Resolution = kept;
                     MarkUsed(injection, true);
                     continue;
                 }
@@ -82,7 +71,12 @@ class TDesigner {
             design.Injections.push_back(std::move(injection.Injection));
         }
         // The figure from a fresh inverse, free of the rounding the updates gather.
-        const Eigen::MatrixXd inverse = RegularisedInverse(Rows(G, measured), Reference.Lambda);
+        Eigen::MatrixXd rows(static_cast<Eigen::Index>(measured.size()), Sensitivity.Cells());
+        for (size_t i = 0; i < measured.size(); ++i) {
+            rows.row(static_cast<Eigen::Index>(i)) =
+                Sensitivity.Row(Candidates[static_cast<size_t>(measured[i])]).transpose();
+        }
+        const Eigen::MatrixXd inverse = RegularisedInverse(rows, Reference.Lambda);
         design.Armr = AverageRelativeResolution(ResolutionDiagonal(inverse, Reference.Lambda), Reference);
         return design;
     }
@@ -97,14 +91,20 @@ class TDesigner {
     // The candidate of current pair a < b and potential dipole m < n, or -1.
     int CandidateOf(int a, int b, int m, int n) const { return Index[Key(a, b, m, n)]; }
 
-    // The resolution each candidate would add alone: lambda sum_j W_ij^2 / Rc_jj / (1 + g_i . w_i).
+    std::vector<TPairCombination> BlockOf(const std::vector<int>& candidates) const {
+        std::vector<TPairCombination> block;
+        block.reserve(candidates.size());
+        for (const int candidate : candidates) {
+            block.push_back(Combinations[static_cast<size_t>(candidate)]);
+        }
+        return block;
+    }
+
+    // The resolution each candidate would add alone; -1 for those already chosen.
     Eigen::VectorXd SingleGains() const {
-        Eigen::VectorXd gains(G.rows());
-        for (Eigen::Index i = 0; i < G.rows(); ++i) {
-            gains[i] = Used[static_cast<size_t>(i)]
-                           ? -1.0
-                           : Reference.Lambda * W.row(i).cwiseAbs2().dot(InverseReferenceSingle.transpose()) /
-                                 (1.0 + G.row(i).dot(W.row(i)));
+        Eigen::VectorXd gains(static_cast<Eigen::Index>(Candidates.size()));
+        for (size_t i = 0; i < Candidates.size(); ++i) {
+            gains[static_cast<Eigen::Index>(i)] = Used[i] ? -1.0 : Resolution->Gain(Combinations[i]);
         }
         return gains;
     }
@@ -116,14 +116,25 @@ class TDesigner {
         const int channels = Request.Channels;
         std::vector<std::vector<double>> value(channels + 1, std::vector<double>(n, 0.0));
         std::vector<std::vector<int>> next(channels + 1, std::vector<int>(n, -1));
-        const auto gainOf = [&](int m, int e) {
-            const int candidate = m == a || m == b || e == a || e == b ? -1 : CandidateOf(a, b, m, e);
-            return candidate < 0 || Used[static_cast<size_t>(candidate)] ? -1.0 : gains[candidate];
-        };
+        // The gains of the pair's dipoles (m, e), m < e, looked up once: -1 where there is no candidate.
+        std::vector<double> dipoleGains(static_cast<size_t>(n) * n, -1.0);
+        bool any = false;
+        for (int m = 0; m < n; ++m) {
+            for (int e = m + 1; e < n; ++e) {
+                const int candidate = Usable(a, b, m, e);
+                if (candidate >= 0) {
+                    dipoleGains[static_cast<size_t>(m) * n + e] = gains[candidate];
+                    any = true;
+                }
+            }
+        }
+        if (!any) {
+            return std::nullopt;
+        }
         for (int k = 1; k <= channels; ++k) {
             for (int m = n - 1; m >= 0; --m) {
                 for (int e = m + 1; e < n; ++e) {
-                    const double gain = gainOf(m, e);
+                    const double gain = dipoleGains[static_cast<size_t>(m) * n + e];
                     if (gain >= 0.0 && gain + value[k - 1][e] > value[k][m]) {
                         value[k][m] = gain + value[k - 1][e];
                         next[k][m] = e;
@@ -151,33 +162,6 @@ class TDesigner {
         return chain;
     }
 
-    // The rows of the candidates, in double precision.
-    static Eigen::MatrixXd Rows(const TRows& source, const std::vector<int>& candidates) {
-        Eigen::MatrixXd rows(static_cast<Eigen::Index>(candidates.size()), source.cols());
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            rows.row(static_cast<Eigen::Index>(i)) = source.row(candidates[i]).cast<double>();
-        }
-        return rows;
-    }
-
-    // The capacitance I + s B M B^T of a block of candidates, from their rows of G and W.
-    static Eigen::MatrixXd Capacitance(const Eigen::MatrixXd& block, const Eigen::MatrixXd& product,
-                                       double sign) {
-        Eigen::MatrixXd capacitance = sign * block * product.transpose();
-        capacitance.diagonal().array() += 1.0;
-        return capacitance;
-    }
-
-    // The resolution a chain adds with its measurements together:
-    // lambda sum_j (W_k^T (I + B W_k^T)^-1 W_k)_jj / Rc_jj.
-    double ExactGain(const TChain& chain) const {
-        const Eigen::MatrixXd product = Rows(W, chain.Candidates);
-        const Eigen::MatrixXd solved =
-            Capacitance(Rows(G, chain.Candidates), product, 1.0).partialPivLu().solve(product);
-        return Reference.Lambda *
-               (product.array() * solved.array()).colwise().sum().matrix().dot(InverseReference);
-    }
-
     // The candidate of pair a < b and dipole (m, e) when it may still be chosen, or -1.
     int Usable(int a, int b, int m, int e) const {
         if (m == a || m == b || e == a || e == b) {
@@ -189,22 +173,18 @@ class TDesigner {
 
     // The chain of pair a < b grown from `seed` one dipole at a time at either end, each time by the
     // dipole that adds the most resolution after those already in it. A grown chain may turn back
-    // (5-3-8): each dipole starts where the last one ends. Each chosen dipole's row of W, updated by
-    // the ones before it and scaled, is kept in `updates`: the chain's M is M - sum u u^T.
+    // (5-3-8): each dipole starts where the last one ends.
     TChain GrownChain(int a, int b, int seed) const {
         const TLineMeasurement& first = Candidates[static_cast<size_t>(seed)];
         const bool pairIsCurrent = first.A == a && first.B == b;
         TChain chain;
         chain.Injection = {a, b, {pairIsCurrent ? first.M : first.A, pairIsCurrent ? first.N : first.B}};
-        std::vector<Eigen::VectorXd> updates;
         int next = seed;
+        double nextGain = Resolution->Gain(Combinations[static_cast<size_t>(seed)]);
         int nextElectrode = -1;
         bool atRight = true;
         while (next >= 0) {
-            const Eigen::VectorXd row = UpdatedRow(next, updates);
-            const double spread = 1.0 + G.row(next).cast<double>().dot(row);
-            chain.Estimate += Gain(row, spread);
-            updates.push_back(row / std::sqrt(spread));
+            chain.Estimate += nextGain;
             chain.Candidates.push_back(next);
             std::vector<int>& walk = chain.Injection.Chain;
             if (nextElectrode >= 0) {
@@ -214,7 +194,8 @@ class TDesigner {
             if (chain.Injection.Dipoles() >= Request.Channels) {
                 break;
             }
-            double bestGain = 0.0;
+            const TConditionedGain conditioned(*Resolution, BlockOf(chain.Candidates));
+            nextGain = 0.0;
             for (const bool right : {true, false}) {
                 const int end = right ? walk.back() : walk.front();
                 for (int e = 0; e < Request.Electrodes; ++e) {
@@ -223,10 +204,9 @@ class TDesigner {
                                                    candidate) != chain.Candidates.end()) {
                         continue;
                     }
-                    const Eigen::VectorXd updated = UpdatedRow(candidate, updates);
-                    const double gain = Gain(updated, 1.0 + G.row(candidate).cast<double>().dot(updated));
-                    if (gain > bestGain) {
-                        bestGain = gain;
+                    const double gain = conditioned.Gain(Combinations[static_cast<size_t>(candidate)]);
+                    if (gain > nextGain) {
+                        nextGain = gain;
                         next = candidate;
                         nextElectrode = e;
                         atRight = right;
@@ -235,19 +215,6 @@ class TDesigner {
             }
         }
         return chain;
-    }
-
-    Eigen::VectorXd UpdatedRow(int candidate, const std::vector<Eigen::VectorXd>& updates) const {
-        const Eigen::VectorXd g = G.row(candidate).cast<double>().transpose();
-        Eigen::VectorXd row = W.row(candidate).cast<double>().transpose();
-        for (const Eigen::VectorXd& u : updates) {
-            row -= u.dot(g) * u;
-        }
-        return row;
-    }
-
-    double Gain(const Eigen::VectorXd& row, double spread) const {
-        return Reference.Lambda * row.cwiseAbs2().dot(InverseReference) / spread;
     }
 
     // The pair's candidate of the largest single gain; the pair has one, as it has a chain.
@@ -291,7 +258,7 @@ class TDesigner {
         std::optional<TChain> best;
         double bestGain = -1.0;
         for (TChain& chain : chains) {
-            const double gain = ExactGain(chain);
+            const double gain = Resolution->Gain(BlockOf(chain.Candidates));
             if (gain > bestGain) {
                 bestGain = gain;
                 best = std::move(chain);
@@ -300,14 +267,9 @@ class TDesigner {
         return best;
     }
 
-    // Adds (sign +1) or drops (sign -1) an injection's measurements B:
-    // W <- W - s (W B^T) (I + s B W_k^T)^-1 W_k, the Woodbury update of M carried into W = G M.
+    // Adds (sign +1) or drops (sign -1) an injection's measurements.
     void Apply(const TChain& chain, double sign) {
-        const Eigen::MatrixXd product = Rows(W, chain.Candidates);
-        const Eigen::MatrixXd block = Rows(G, chain.Candidates);
-        const Eigen::MatrixXd solved = Capacitance(block, product, sign).partialPivLu().solve(product);
-        const Eigen::MatrixXf projection = W * block.transpose().cast<float>();
-        W.noalias() -= projection * (sign * solved).cast<float>();
+        Resolution->Update(BlockOf(chain.Candidates), sign);
         MarkUsed(chain, sign > 0.0);
     }
 
@@ -319,14 +281,13 @@ class TDesigner {
 
     TDesignRequest Request;
     TSensitivity Sensitivity;
+    TPairSpace Space;
     std::vector<TLineMeasurement> Candidates;
+    std::vector<TPairCombination> Combinations;
     TReferenceResolution Reference;
-    Eigen::VectorXd InverseReference;
-    Eigen::VectorXf InverseReferenceSingle;
     std::vector<int> Index;
     std::vector<bool> Used;
-    TRows G;
-    TRows W;
+    std::optional<TPairResolution> Resolution;
 };
 
 } // namespace

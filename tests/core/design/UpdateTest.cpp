@@ -1,3 +1,5 @@
+#include "design/Configurations.h"
+#include "design/PairResolution.h"
 #include "design/RegularisedInverse.h"
 
 #include <gtest/gtest.h>
@@ -41,4 +43,58 @@ TEST(UpdateTest, RankOneAndBlockUpdatesEqualAFreshInverse) {
     EXPECT_LT(Difference(block, RegularisedInverse(first, lambda)), 1e-10);
     RankOneUpdate(oneByOne, all.row(8).transpose(), -1.0);
     EXPECT_LT(Difference(oneByOne, RegularisedInverse(all.topRows(8), lambda)), 1e-10);
+}
+
+// The scores kept in the space of electrode pairs are the sums over cells of R_jj / Rc_jj that fresh
+// inverses give, before and after blocks are added and dropped.
+TEST(UpdateTest, PairSpaceScoresEqualFreshInverses) {
+    constexpr int Electrodes = 7;
+    const TSensitivity sensitivity(MakeDesignMesh(Electrodes));
+    const std::vector<TLineMeasurement> all = ComprehensiveSet(Electrodes);
+    std::vector<TLineMeasurement> chosen;
+    for (size_t i = 0; i < all.size(); i += 7) {
+        chosen.push_back(all[i]);
+    }
+    ASSERT_GE(chosen.size(), 9U);
+    Eigen::MatrixXd rows(static_cast<Eigen::Index>(all.size()), sensitivity.Cells());
+    for (size_t i = 0; i < all.size(); ++i) {
+        rows.row(static_cast<Eigen::Index>(i)) = sensitivity.Row(all[i]).transpose();
+    }
+    EXPECT_LT(Difference(NormalMatrix(sensitivity, all), rows.transpose() * rows), 1e-12);
+
+    const TReferenceResolution reference = ReferenceResolution(sensitivity, all);
+    const TPairSpace space(Electrodes);
+    // The sum over cells of R_jj / Rc_jj of the first `count` chosen measurements.
+    const auto total = [&](size_t count) {
+        Eigen::MatrixXd first(static_cast<Eigen::Index>(count), sensitivity.Cells());
+        for (size_t i = 0; i < count; ++i) {
+            first.row(static_cast<Eigen::Index>(i)) = sensitivity.Row(chosen[i]).transpose();
+        }
+        const Eigen::VectorXd diagonal =
+            ResolutionDiagonal(RegularisedInverse(first, reference.Lambda), reference.Lambda);
+        return sensitivity.Cells() * AverageRelativeResolution(diagonal, reference);
+    };
+    const auto block = [&](size_t from, size_t to) {
+        std::vector<TPairCombination> combinations;
+        for (size_t i = from; i < to; ++i) {
+            combinations.push_back(space.Combination(chosen[i]));
+        }
+        return combinations;
+    };
+    const auto expectClose = [](double updated, double fresh) {
+        EXPECT_NEAR(updated, fresh, 1e-8 * std::abs(fresh));
+    };
+
+    TPairResolution resolution(space.Basis(sensitivity), reference);
+    expectClose(resolution.Gain(block(0, 5)), total(5) - total(0));
+    resolution.Update(block(0, 5), 1.0);
+    expectClose(resolution.Gain(space.Combination(chosen[5])), total(6) - total(5));
+    expectClose(resolution.Gain(block(5, 9)), total(9) - total(5));
+    expectClose(TConditionedGain(resolution, block(5, 7)).Gain(space.Combination(chosen[7])),
+                total(8) - total(7));
+
+    resolution.Update(block(5, 9), 1.0);
+    expectClose(resolution.Gain(space.Combination(chosen[9])), total(10) - total(9));
+    resolution.Update(block(5, 9), -1.0);
+    expectClose(resolution.Gain(space.Combination(chosen[5])), total(6) - total(5));
 }
