@@ -123,7 +123,8 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
 
     QCOMPARE(TMessageBox::LastText(),
              "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
-             "uses one (a pole array); export resipy or r3t with --remote X Y Z instead.");
+             "uses one (a pole array); export a ResIPy CSV or an R3t protocol instead, which ask where the "
+             "remote electrode stands.");
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
 }
 
