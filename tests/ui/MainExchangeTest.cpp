@@ -5,6 +5,7 @@
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 
+#include "ui/SnapTolerance.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
@@ -140,8 +141,16 @@ void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
     GoToArrays(fixture, 4);
     TFileDialog::SetNextFileName(WriteFile(folder, "gps.csv", table));
     TMessageBox::SetNextAnswer(QMessageBox::Yes);
+    // The snap tolerance is asked before the fit, the default kept.
+    bool toleranceAsked = false;
+    WhenModal<TSnapToleranceFrm>([&toleranceAsked](TSnapToleranceFrm& dialog) {
+        toleranceAsked = true;
+        dialog.accept();
+    });
 
     Trigger(fixture, "Importelectrodes1");
+
+    QVERIFY(toleranceAsked);
 
     const QStringList shown = TMessageBox::ShownTexts();
     QCOMPARE(shown.size(), 2);
