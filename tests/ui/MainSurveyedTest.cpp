@@ -9,6 +9,7 @@
 #include "ui/RemotePosition.h"
 #include "ui/RollAlongControls.h"
 #include "ui/SnapTolerance.h"
+#include "ui/SurveyDocument.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -129,6 +130,10 @@ void TMainSurveyedTest::scatteredElectrodesGetAFittedGrid() {
     QCOMPARE(fixture.Document().YZGridSize, 1);
     QCOMPARE(fixture.Document().Electrodes[12].X, 11.0F * 2.5F);
     QCOMPARE(fixture.Text("LineGridXTxt"), "12");
+    // Where the electrodes stand is kept beside the nominal nodes.
+    const auto located = fixture.Window().SurveyDocument->SurveyedView(TSiteView::Surveyed, false);
+    QVERIFY(located != nullptr);
+    QCOMPARE(located->Electrodes[12].X, ScatteredLine()[11].X);
 }
 
 // Electrodes that the grid typed in step 2 misses are listed before it is built.
@@ -245,7 +250,8 @@ void TMainSurveyedTest::rollAlongWritesEachQuadripoleWithinOneCableOnce() {
 
     fixture.Click("RollAlongBtn");
 
-    QVERIFY(summary.startsWith("Roll-along: 4 rolls of 8 electrodes moved by 4\nRoll 1: electrodes 1 to 8, "));
+    QVERIFY(
+        summary.startsWith("Roll-along: 4 rolls of 8 electrodes moved by 4\nRoll 1: electrodes 1 to 8, "));
     QVERIFY(summary.contains(", line-roll04.txt\n"));
     auto line = std::make_unique<TSequence>(fixture.Document());
     GenerateQuadripoles(*line, false);
