@@ -8,11 +8,17 @@
 
 // Roll-along plans a surface line; the dialog works on the document's electrodes and array choices.
 void TMainFrm::RollAlongBtnClick() {
-    const TPlanOptions options = SurveyDocument->PlanOptions();
-    if (options.Borehole) {
+    const TPlanOptions chosen = SurveyDocument->PlanOptions();
+    if (chosen.Borehole) {
         TMessageBox::Show(this, "Roll-along plans a surface line: choose a surface survey in step 1.");
         return;
     }
+    // Each roll is optimised as the command line's --cable and --roll do: the optimiser and the time
+    // per injection chosen, without reciprocals.
+    TPlanOptions options;
+    options.Optimise = chosen.Optimise;
+    options.Optimiser = chosen.Optimiser;
+    options.InjectionTime = chosen.InjectionTime;
     TRollAlongFrm rollAlong(*Document, options, SurveyDocument->LastDirectory, this);
     rollAlong.exec();
     SurveyDocument->LastDirectory = rollAlong.Folder();
