@@ -53,6 +53,7 @@ class TMainExchangeTest : public QObject {
     void importSequenceRefusesBeforeTheGridAndBadLists();
     void exportWritesTheChosenFormat();
     void exportRefusalIsShownBeforeTheDialog();
+    void r3tExportWritesTheProtocolAndThePositionsBesideIt();
     void importElectrodesOffersAnOriginAndFitsTheGrid();
 };
 
@@ -127,6 +128,22 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
              "uses one (a pole array); export a ResIPy CSV or an R3t protocol instead, which ask where the "
              "remote electrode stands.");
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
+}
+
+// A line is one string of R3t; its electrodes are listed beside the protocol.
+void TMainExchangeTest::r3tExportWritesTheProtocolAndThePositionsBesideIt() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 4);
+    SetTable(fixture.Document(), {{1, 2, 3, 4}});
+    TFileDialog::SetNextFileName(folder.filePath("survey.dat"));
+
+    Trigger(fixture, "R3tprotocol1");
+
+    QCOMPARE(ReadFile(folder.filePath("survey.dat")), "1\n1\t1\t1\t1\t2\t1\t3\t1\t4\n");
+    QVERIFY(ReadFile(folder.filePath("survey-electrodes.csv")).startsWith("x,y,z,line,number\n0,0,0,1,1\n"));
+    QCOMPARE(TFileDialog::LastRequest().Filter, "R3t protocol (*.dat)");
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
 }
 
 void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
