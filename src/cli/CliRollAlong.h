@@ -2,12 +2,10 @@
 
 #include "cli/CliOptions.h"
 #include "model/Sequence.h"
+#include "plan/RollAlongFiles.h"
 
 #include <ostream>
 #include <string>
-
-// The file of roll k (from 1) beside the output file: "line.txt" gives "line-roll01.txt".
-std::string RollFileName(const std::string& outputFile, int roll);
 
 // Plans the prepared line in rolls of --cable electrodes moved by --roll: the generated quadripoles
 // (or those of --quadripoles) are shared out over the rolls and each roll is optimised on its own.

@@ -123,16 +123,26 @@ QRectF PaddedBounds(const TPictureLayout& layout) {
     return bounds.adjusted(-padX, -padY, padX, padY);
 }
 
-// Where a point and the electrodes stand in the chosen view, and the axes' captions.
+// Whether the electrodes stand at more than one elevation.
+bool HasRelief(const std::vector<const TElectrode*>& electrodes) {
+    return std::any_of(electrodes.begin(), electrodes.end(), [&electrodes](const TElectrode* e) {
+        return std::abs(e->Z - electrodes.front()->Z) > LineTolerance;
+    });
+}
+
+// Where a point and the electrodes stand in the chosen view, and the axes' captions. Over relief a
+// pseudosection stands on the electrodes' elevations: each point hangs its pseudo-depth below the
+// mean elevation of its electrodes.
 struct TProjection {
     TViewKind Kind;
     bool AlongX;
     std::optional<TGridLine> Line;
+    bool Relief = false;
 
     QPointF Point(const TPlotPoint& p) const {
         switch (Kind) {
         case TViewKind::Pseudosection:
-            return {AlongX ? p.X : p.Y, -p.PseudoDepth.value_or(0.0)};
+            return {AlongX ? p.X : p.Y, (Relief ? p.Z : 0.0) - p.PseudoDepth.value_or(0.0)};
         case TViewKind::Plan:
             return {p.X, p.Y};
         case TViewKind::BoreholeSection:
@@ -147,7 +157,7 @@ struct TProjection {
             if (Line && std::abs(Across(e, AlongX) - Line->Position) > LineTolerance) {
                 return std::nullopt;
             }
-            return QPointF(Along(e, AlongX), 0.0);
+            return QPointF(Along(e, AlongX), Relief ? e.Z : 0.0);
         case TViewKind::Plan:
             return QPointF(e.X, e.Y);
         case TViewKind::BoreholeSection:
@@ -159,15 +169,15 @@ struct TProjection {
 
 TProjection ProjectionOf(const TPictureView& view, const std::vector<const TElectrode*>& electrodes) {
     const bool alongX = view.Line ? view.Line->Axis == TGridLine::TAxis::Row : RunsAlongX(electrodes);
-    return {view.Kind, alongX, view.Line};
+    return {view.Kind, alongX, view.Line, view.Kind == TViewKind::Pseudosection && HasRelief(electrodes)};
 }
 
 void SetAxes(TPictureLayout& layout, const TProjection& projection) {
     switch (projection.Kind) {
     case TViewKind::Pseudosection:
         layout.XCaption = projection.AlongX ? QObject::tr("X (m)") : QObject::tr("Y (m)");
-        layout.YCaption = QObject::tr("Pseudo-depth (m)");
-        layout.DepthAxis = true;
+        layout.YCaption = projection.Relief ? QObject::tr("Elevation (m)") : QObject::tr("Pseudo-depth (m)");
+        layout.DepthAxis = !projection.Relief;
         return;
     case TViewKind::Plan:
         layout.XCaption = QObject::tr("X (m)");

@@ -54,7 +54,7 @@ TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, 
     case TExportFormat::Pygimli:
         return PygimliDataText(sequence, borehole);
     case TExportFormat::R2:
-        return R2ProtocolText(sequence, borehole);
+        return R2ProtocolText(sequence, borehole, options);
     case TExportFormat::Resipy:
     case TExportFormat::ResipyElectrodes:
         return ResipySequenceText(sequence, borehole, options, format == TExportFormat::ResipyElectrodes);

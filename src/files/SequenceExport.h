@@ -32,6 +32,10 @@ struct TExportOptions {
     // in x (-X, Y, Z), as ResIPy places the remote electrodes of pole-pole data at -x and +x; without
     // it the formats that need a position refuse pole arrays.
     std::optional<TRemotePosition> Remote;
+    // Whose commands a refusal points to: the command line's formats and options, or the desktop
+    // program's export commands.
+    enum class TAdvice { CommandLine, Desktop };
+    TAdvice Advice = TAdvice::CommandLine;
 };
 
 // The text of an export, or why the survey cannot be exported in that format.
@@ -57,7 +61,7 @@ TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, 
 
 // Each format's writer.
 TExportText PygimliDataText(const TSequence& sequence, bool borehole);
-TExportText R2ProtocolText(const TSequence& sequence, bool borehole);
+TExportText R2ProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options = {});
 TExportText ResipySequenceText(const TSequence& sequence, bool borehole, const TExportOptions& options,
                                bool positions);
 TExportText R3tProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options,

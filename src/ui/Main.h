@@ -35,7 +35,8 @@ class TUpDown;
 // MainFile.cpp the File menu; MainUnsaved.cpp the question before unsaved work is lost and the title;
 // MainUndo.cpp the Edit menu; MainStatus.cpp the status bar; MainRecent.cpp File > Open Recent;
 // MainKeyboard.cpp the shortcuts and the focus through the steps; MainPicture.cpp the Picture button;
-// MainExchange.cpp the imports and exports; MainDocument.cpp what the survey document asks of the window.
+// MainRollAlong.cpp the Roll-along button; MainExchange.cpp the imports and exports; MainDocument.cpp what
+// the survey document asks of the window.
 class TMainFrm : public QMainWindow, private TDocumentSite {
     Q_OBJECT
   public:
@@ -100,6 +101,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void ComputeBtnClick();
     void ViewBtnClick();
     void PictureBtnClick();
+    void RollAlongBtnClick();
     // File menu.
     void Newsurvey1Click();
     void Open1Click();
@@ -110,6 +112,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void Pygimlidata1Click();
     void Resipyprotocol1Click();
     void Csvtable1Click();
+    void Resipycsv1Click();
+    void R3tprotocol1Click();
     void Importelectrodes1Click();
     // Optimiser choice and time per injection.
     void OptimiserCBChange();
@@ -244,6 +248,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QAction* Pygimlidata1 = nullptr;
     QAction* Resipyprotocol1 = nullptr;
     QAction* Csvtable1 = nullptr;
+    QAction* Resipycsv1 = nullptr;
+    QAction* R3tprotocol1 = nullptr;
     QAction* Importelectrodes1 = nullptr;
     QMenu* Voir1 = nullptr;
     QAction* Rubriquedaide1 = nullptr;
@@ -328,6 +334,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QPushButton* ViewBtn = nullptr;
     // Opens the picture window; enabled once a sequence is computed.
     QPushButton* PictureBtn = nullptr;
+    // Opens the roll-along dialog (MainRollAlong.cpp).
+    QPushButton* RollAlongBtn = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QFrame* QuadripolePanel2 = nullptr;
     QPushButton* Previous4Btn = nullptr;

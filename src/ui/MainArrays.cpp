@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -55,6 +56,7 @@ void TMainFrm::ConnectArrayHandlers() {
     ConnectHandler(ViewBtn, &QPushButton::clicked, this, &TMainFrm::ViewBtnClick);
     ConnectOptimiserHandlers();
     ConnectHandler(PictureBtn, &QPushButton::clicked, this, &TMainFrm::PictureBtnClick);
+    ConnectHandler(RollAlongBtn, &QPushButton::clicked, this, &TMainFrm::RollAlongBtnClick);
 }
 
 // Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
@@ -205,6 +207,9 @@ void TMainFrm::ViewBtnClick() {
     if (!SurveyDocument->SequenceReady(TSurveyDocument::TUse::Show)) {
         return;
     }
-    TEditSequenceFrm viewer(*Document, this);
+    // Geometric factors of surveyed electrodes are those of where they stand.
+    const std::unique_ptr<TSequence> located =
+        SurveyDocument->SurveyedView(TSiteView::Surveyed, BoreholeRb->isChecked());
+    TEditSequenceFrm viewer(located ? *located : *Document, this);
     viewer.exec();
 }

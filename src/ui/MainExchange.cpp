@@ -23,6 +23,8 @@ void TMainFrm::BuildExchangeMenu() {
     Exportsequence1->setObjectName("Exportsequence1");
     Pygimlidata1 = AddNamedAction(Exportsequence1, "Pygimlidata1", "pyGIMLi unified data...");
     Resipyprotocol1 = AddNamedAction(Exportsequence1, "Resipyprotocol1", "ResIPy protocol...");
+    Resipycsv1 = AddNamedAction(Exportsequence1, "Resipycsv1", "ResIPy CSV sequence...");
+    R3tprotocol1 = AddNamedAction(Exportsequence1, "R3tprotocol1", "R3t protocol...");
     Csvtable1 = AddNamedAction(Exportsequence1, "Csvtable1", "CSV table...");
     Importelectrodes1 = AddNamedAction(File1, "Importelectrodes1", "Import electrodes...");
 }
@@ -31,6 +33,8 @@ void TMainFrm::ConnectExchangeHandlers() {
     ConnectHandler(Importsequence1, &QAction::triggered, this, &TMainFrm::Importsequence1Click);
     ConnectHandler(Pygimlidata1, &QAction::triggered, this, &TMainFrm::Pygimlidata1Click);
     ConnectHandler(Resipyprotocol1, &QAction::triggered, this, &TMainFrm::Resipyprotocol1Click);
+    ConnectHandler(Resipycsv1, &QAction::triggered, this, &TMainFrm::Resipycsv1Click);
+    ConnectHandler(R3tprotocol1, &QAction::triggered, this, &TMainFrm::R3tprotocol1Click);
     ConnectHandler(Csvtable1, &QAction::triggered, this, &TMainFrm::Csvtable1Click);
     ConnectHandler(Importelectrodes1, &QAction::triggered, this, &TMainFrm::Importelectrodes1Click);
 }
@@ -45,6 +49,16 @@ void TMainFrm::Pygimlidata1Click() {
 
 void TMainFrm::Resipyprotocol1Click() {
     SurveyDocument->Export(TExportFormat::R2, "ResIPy protocol (*.dat)", "dat");
+}
+
+// ResIPy's custom sequence a,b,m,n, with the electrode positions beside it ("name-electrodes.csv").
+void TMainFrm::Resipycsv1Click() {
+    SurveyDocument->Export(TExportFormat::Resipy, "ResIPy CSV sequence (*.csv)", "csv");
+}
+
+// R3t's protocol, with the electrode positions beside it ("name-electrodes.csv").
+void TMainFrm::R3tprotocol1Click() {
+    SurveyDocument->Export(TExportFormat::R3t, "R3t protocol (*.dat)", "dat");
 }
 
 void TMainFrm::Csvtable1Click() {

@@ -5,10 +5,15 @@
 
 #include <QRadioButton>
 
+#include <memory>
+
 void TMainFrm::PictureBtnClick() {
     if (!SurveyDocument->SequenceReady(TSurveyDocument::TUse::Show)) {
         return;
     }
-    TPictureFrm picture(*Document, BoreholeRb->isChecked(), this);
+    // Surveyed electrodes are drawn where they stand, along the profile of a line.
+    const bool borehole = BoreholeRb->isChecked();
+    const std::unique_ptr<TSequence> located = SurveyDocument->SurveyedView(TSiteView::Profile, borehole);
+    TPictureFrm picture(located ? *located : *Document, borehole, this);
     picture.exec();
 }

@@ -93,6 +93,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     BitBtn1 = MakeCommandButton("BitBtn1", "Save as", "document-save-as");
     PictureBtn = MakeCommandButton("PictureBtn", "Picture", "image-x-generic");
     PictureBtn->setEnabled(false);
+    RollAlongBtn = MakeCommandButton("RollAlongBtn", "Roll-along...", "media-seek-forward");
     QualityControls = new TQualityControls(this);
 
     // The two array lists share one place; the survey type shows one of them.
@@ -121,6 +122,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
         layout->addWidget(control);
     }
     layout->addLayout(viewRow);
+    layout->addWidget(RollAlongBtn);
     layout->addWidget(BitBtn1);
     layout->addStretch();
     // As wide as the form has it, or as the longest array name or caption needs.

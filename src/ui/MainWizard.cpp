@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "geometry/NominalGrid.h"
 #include "model/GridCheck.h"
 #include "model/GridInference.h"
 #include "ui/ElectrodeGrid.h"
@@ -8,6 +9,7 @@
 #include "ui/GridHistory.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/QualityControls.h"
+#include "ui/SurveyDocument.h"
 #include "ui/SurveyedGridReport.h"
 #include "ui/platform/MessageBox.h"
 
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -121,8 +124,12 @@ void TMainFrm::Next1BtnClick() {
         InferGridY(*Document);
     }
     // A surface grid that cannot be built from the electrodes is fitted to them when it can be.
-    if (!borehole && !GridProblem(*Document, borehole).empty() && FitGridOfElectrodes(*Document, this)) {
-        NbNodesLblx->setText(QString::number(Document->NbNodes));
+    if (!borehole && !GridProblem(*Document, borehole).empty()) {
+        if (std::optional<TSurveyedLayout> fitted =
+                FitGridOfElectrodes(*Document, this, DefaultSnapTolerance)) {
+            SurveyDocument->KeepSurveyedLayout(std::move(*fitted));
+            NbNodesLblx->setText(QString::number(Document->NbNodes));
+        }
     }
     ShowGridFields();
     // A grid that cannot be built from the electrodes is not offered: the operator sets it.

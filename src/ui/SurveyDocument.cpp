@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -161,6 +162,7 @@ void TSurveyDocument::ReadChosenFile(const QString& fileName) {
 
 void TSurveyDocument::ReplaceElectrodes(const std::function<TReplaced()>& store) {
     Site.ReturnToFirstStep();
+    Surveyed.Forget();
     Sequence.ResetGrid();
     const TReplaced replaced = store();
     Site.ShowReplacedElectrodes();
@@ -291,6 +293,14 @@ void TSurveyDocument::DropSequence() {
     Sequence.QuadCount = 0;
     Inputs.reset();
     Site.ShowSequencePlanned(false);
+}
+
+void TSurveyDocument::KeepSurveyedLayout(TSurveyedLayout layout) {
+    Surveyed.Keep(Sequence, std::move(layout));
+}
+
+std::unique_ptr<TSequence> TSurveyDocument::SurveyedView(TSiteView view, bool borehole) const {
+    return borehole ? nullptr : Surveyed.View(Sequence, view);
 }
 
 QStringList TSurveyDocument::RecentFiles() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/KeptSurveyedLayout.h"
 #include "model/Sequence.h"
 #include "plan/SequencePlan.h"
 
@@ -62,6 +63,13 @@ class TSurveyDocument : public QObject {
     // shows is computed again first, or left out of a save, when the operator agrees.
     bool SequenceReady(TUse use);
 
+    // Where the electrodes of a grid fitted to surveyed positions stand, kept until the electrodes
+    // are replaced.
+    void KeepSurveyedLayout(TSurveyedLayout layout);
+    // A copy of the document with the electrodes where they stand, for geometric factors, pictures
+    // and exports; none without surveyed positions or for a borehole survey.
+    std::unique_ptr<TSequence> SurveyedView(TSiteView view, bool borehole) const;
+
     QStringList RecentFiles() const;
     void ForgetRecentFile(const QString& fileName);
 
@@ -98,4 +106,5 @@ class TSurveyDocument : public QObject {
     char SavedSeparator;
     // What the sequence in the table was planned from; none for a table filled otherwise.
     std::unique_ptr<TSequenceInputs> Inputs;
+    TKeptSurveyedLayout Surveyed;
 };

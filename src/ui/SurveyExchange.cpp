@@ -2,21 +2,27 @@
 // exported.
 #include "ui/SurveyDocument.h"
 
+#include "files/ExportElectrodes.h"
 #include "files/QuadripoleList.h"
 #include "files/SafeFileSave.h"
 #include "files/SequenceExport.h"
 #include "files/SurveyedPositions.h"
 #include "generate/GridFit.h"
+#include "geometry/NominalGrid.h"
 #include "model/GridInference.h"
 #include "ui/DocumentSite.h"
 #include "ui/FileNames.h"
 #include "ui/OriginQuestion.h"
+#include "ui/RemotePosition.h"
+#include "ui/SnapTolerance.h"
 #include "ui/SurveyedGridReport.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,14 +83,28 @@ void TSurveyDocument::ImportElectrodes() {
         return;
     }
     const bool borehole = Site.CurrentPlanOptions().Borehole;
-    bool fitted = false;
+    double tolerance = DefaultSnapTolerance;
+    if (!borehole) {
+        auto positions = std::make_unique<TSequence>(Sequence);
+        positions->ResetGrid();
+        StoreSurveyedPositions(*positions, read.Positions, origin);
+        if (!AskSnapTolerance(Window(), *positions, tolerance)) {
+            return;
+        }
+    }
+    std::optional<TSurveyedLayout> fitted;
     ReplaceElectrodes([&] {
         StoreSurveyedPositions(Sequence, read.Positions, origin);
-        fitted = !borehole && FitGridOfElectrodes(Sequence, Window());
+        if (!borehole) {
+            fitted = FitGridOfElectrodes(Sequence, Window(), tolerance);
+        }
         return TReplaced{Sequence.NbNodes, QString(), true};
     });
-    if (const std::vector<std::string> missed = OffGridLines(Sequence, borehole);
-        !fitted && !missed.empty()) {
+    if (fitted) {
+        KeepSurveyedLayout(std::move(*fitted));
+        return;
+    }
+    if (const std::vector<std::string> missed = OffGridLines(Sequence, borehole); !missed.empty()) {
         TMessageBox::Show(
             Window(),
             "These electrodes stand off the grid inferred from the positions; the arrays leave them "
@@ -128,16 +148,32 @@ void TSurveyDocument::ImportSequence() {
     Site.PlanAndShow(false);
 }
 
-// Says at once why a survey cannot be exported in the format; otherwise asks for the file and writes it.
+// Says at once why a survey cannot be exported in the format; otherwise asks for the file and writes it,
+// with the electrode file beside it for the formats that have one. Surveyed electrodes are exported
+// where they stand, along the profile of a line; a pole array's remote electrode where the operator
+// says, for the formats that list it.
 void TSurveyDocument::Export(TExportFormat format, const QString& filter, const QString& suffix) {
     if (!ReadyToWrite(TUse::Export)) {
         return;
     }
-    const TExportText exported = ExportSequenceText(format, Sequence, Site.CurrentPlanOptions().Borehole);
-    if (!exported.Refusal.empty()) {
-        TMessageBox::Show(
-            Window(), "The sequence cannot be exported: " + QString::fromStdString(exported.Refusal) + ".",
-            QMessageBox::Warning);
+    const bool borehole = Site.CurrentPlanOptions().Borehole;
+    const std::unique_ptr<TSequence> located = SurveyedView(TSiteView::Profile, borehole);
+    const TSequence& exported = located ? *located : Sequence;
+    TExportOptions options;
+    options.Advice = TExportOptions::TAdvice::Desktop;
+    const std::optional<TExportFormat> companion = CompanionFormat(format);
+    if (companion && CommonExportRefusal(exported).empty() &&
+        !RemotePositionRefusal(exported, "", options).empty()) {
+        options.Remote = AskRemotePosition(Window(), exported);
+        if (!options.Remote) {
+            return;
+        }
+    }
+    const TExportText text = ExportSequenceText(format, exported, borehole, options);
+    if (!text.Refusal.empty()) {
+        TMessageBox::Show(Window(),
+                          "The sequence cannot be exported: " + QString::fromStdString(text.Refusal) + ".",
+                          QMessageBox::Warning);
         return;
     }
     const QString fileName =
@@ -147,9 +183,17 @@ void TSurveyDocument::Export(TExportFormat format, const QString& filter, const 
     }
     RememberFolder(fileName);
     const std::string localName = LocalFileName(fileName);
-    const TWriteResult written = SaveFileContents(localName, exported.Text);
-    if (!written.Written()) {
-        TMessageBox::Show(Window(), QString::fromStdString(DescribeWriteResult(written, localName)),
-                          QMessageBox::Critical);
+    std::vector<std::pair<std::string, std::string>> files{{localName, text.Text}};
+    if (companion) {
+        files.emplace_back(CompanionFileName(localName),
+                           ExportSequenceText(*companion, exported, borehole, options).Text);
+    }
+    for (const auto& [name, contents] : files) {
+        const TWriteResult written = SaveFileContents(name, contents);
+        if (!written.Written()) {
+            TMessageBox::Show(Window(), QString::fromStdString(DescribeWriteResult(written, name)),
+                              QMessageBox::Critical);
+            return;
+        }
     }
 }

@@ -21,20 +21,33 @@ QString Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The grid the document's electrodes would be given, on a copy with the grid inferred from them.
+std::optional<TFittedGrid> TrialFit(const TSequence& document, double tolerance, TSequence& trial) {
+    trial = document;
+    InferGridX(trial);
+    InferGridY(trial);
+    return ReplaceWithFittedGrid(trial, tolerance);
+}
+
+QString Capitalised(const std::string& sentence) {
+    QString text = QString::fromStdString(sentence);
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
+}
+
 } // namespace
 
-bool FitGridOfElectrodes(TSequence& document, QWidget* parent) {
-    auto trial = std::make_unique<TSequence>(document);
-    InferGridX(*trial);
-    InferGridY(*trial);
-    const std::optional<TFittedGrid> fitted = ReplaceWithFittedGrid(*trial, DefaultSnapTolerance);
+std::optional<TSurveyedLayout> FitGridOfElectrodes(TSequence& document, QWidget* parent, double tolerance) {
+    auto trial = std::make_unique<TSequence>();
+    std::optional<TFittedGrid> fitted = TrialFit(document, tolerance, *trial);
     if (!fitted) {
-        return false;
+        return std::nullopt;
     }
     document = *trial;
-    QString text = QString::fromStdString(DescribeNominalGrid(fitted->Grid)) + ".";
-    text[0] = text[0].toUpper();
-    const std::vector<std::string> distances = DescribeNodeDistances(fitted->Grid, DefaultSnapTolerance);
+    QString text = Capitalised(DescribeNominalGrid(fitted->Grid)) + ".";
+    const std::vector<std::string> distances = DescribeNodeDistances(fitted->Grid, tolerance);
     std::vector<std::string> leftOut;
     for (const std::string& line : distances) {
         if (line.find("leave it out") != std::string::npos) {
@@ -45,7 +58,25 @@ bool FitGridOfElectrodes(TSequence& document, QWidget* parent) {
         text += "\n" + QString::fromStdString(DescribeProblems(leftOut));
     }
     TMessageBox::ShowWithDetail(parent, text, Lines(distances));
-    return true;
+    return std::move(fitted->Layout);
+}
+
+QString FittedGridPreview(const TSequence& document, double tolerance) {
+    auto trial = std::make_unique<TSequence>();
+    const std::optional<TFittedGrid> fitted = TrialFit(document, tolerance, *trial);
+    if (!fitted) {
+        return {};
+    }
+    std::string grid = DescribeNominalGrid(fitted->Grid);
+    const std::string fittedPrefix = "the grid was fitted to the electrode positions: ";
+    if (grid.starts_with(fittedPrefix)) {
+        grid.erase(0, fittedPrefix.size());
+    }
+    const size_t leftOut = fitted->Grid.LeftOut.size();
+    return Capitalised(grid) + "; " +
+           (leftOut == 0   ? QStringLiteral("no electrode is left out.")
+            : leftOut == 1 ? QStringLiteral("1 electrode is left out.")
+                           : QStringLiteral("%1 electrodes are left out.").arg(leftOut));
 }
 
 QString ElectrodesOffGridText(const TSequence& document, bool borehole) {

@@ -5,6 +5,7 @@
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 
+#include "ui/SnapTolerance.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
@@ -52,6 +53,7 @@ class TMainExchangeTest : public QObject {
     void importSequenceRefusesBeforeTheGridAndBadLists();
     void exportWritesTheChosenFormat();
     void exportRefusalIsShownBeforeTheDialog();
+    void r3tExportWritesTheProtocolAndThePositionsBesideIt();
     void importElectrodesOffersAnOriginAndFitsTheGrid();
 };
 
@@ -123,8 +125,25 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
 
     QCOMPARE(TMessageBox::LastText(),
              "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
-             "uses one (a pole array); export resipy or r3t with --remote X Y Z instead.");
+             "uses one (a pole array); export a ResIPy CSV or an R3t protocol instead, which ask where the "
+             "remote electrode stands.");
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
+}
+
+// A line is one string of R3t; its electrodes are listed beside the protocol.
+void TMainExchangeTest::r3tExportWritesTheProtocolAndThePositionsBesideIt() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 4);
+    SetTable(fixture.Document(), {{1, 2, 3, 4}});
+    TFileDialog::SetNextFileName(folder.filePath("survey.dat"));
+
+    Trigger(fixture, "R3tprotocol1");
+
+    QCOMPARE(ReadFile(folder.filePath("survey.dat")), "1\n1\t1\t1\t1\t2\t1\t3\t1\t4\n");
+    QVERIFY(ReadFile(folder.filePath("survey-electrodes.csv")).startsWith("x,y,z,line,number\n0,0,0,1,1\n"));
+    QCOMPARE(TFileDialog::LastRequest().Filter, "R3t protocol (*.dat)");
+    QVERIFY(TMessageBox::ShownTexts().isEmpty());
 }
 
 void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
@@ -139,8 +158,16 @@ void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
     GoToArrays(fixture, 4);
     TFileDialog::SetNextFileName(WriteFile(folder, "gps.csv", table));
     TMessageBox::SetNextAnswer(QMessageBox::Yes);
+    // The snap tolerance is asked before the fit, the default kept.
+    bool toleranceAsked = false;
+    WhenModal<TSnapToleranceFrm>([&toleranceAsked](TSnapToleranceFrm& dialog) {
+        toleranceAsked = true;
+        dialog.accept();
+    });
 
     Trigger(fixture, "Importelectrodes1");
+
+    QVERIFY(toleranceAsked);
 
     const QStringList shown = TMessageBox::ShownTexts();
     QCOMPARE(shown.size(), 2);

@@ -51,6 +51,26 @@ class TPictureLayoutTest : public QObject {
         }
     }
 
+    // Over relief the pseudosection stands on the elevations: each point hangs its pseudo-depth
+    // below the mean elevation of its electrodes, and the axis reads elevation.
+    void OverReliefPointsHangBelowTheSurface() {
+        const auto survey = ComputedGrid(10, 1);
+        for (int32_t n = 1; n <= 10; ++n) {
+            survey->Electrodes[static_cast<size_t>(n)].Z = 100.0F + 0.5F * static_cast<float>(n);
+        }
+        const auto points = PlotPoints(*survey, false);
+        const TPictureLayout layout =
+            LayoutPicture(*survey, points, {DefaultView(*survey, false), TColourBy::Injection, {}});
+        QVERIFY(!layout.DepthAxis);
+        QCOMPARE(layout.YCaption, "Elevation (m)");
+        QCOMPARE(layout.Electrodes.front(), QPointF(0.0, 100.5));
+        for (const TMark& mark : layout.Marks) {
+            const TPlotPoint& p = points[mark.Point];
+            QVERIFY(p.Z > 100.0);
+            QCOMPARE(mark.At, QPointF(p.X, p.Z - *p.PseudoDepth));
+        }
+    }
+
     // A grid opens in plan view; each row and column can be shown as a pseudosection of the points
     // whose electrodes all stand on it.
     void AGridLineShowsItsOwnPoints() {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +118,14 @@ class TScreenshotTour {
         ShootPictures(line, "22-picture-line", [](QWidget& picture) {
             QTest::keyClicks(picture.findChild<QLineEdit*>("KLimitEdit"), "2000");
         });
+        ShootModal([&line] { Click<QPushButton>("RollAlongBtn", line); },
+                   [this](QWidget& rollAlong) {
+                       rollAlong.findChild<QSpinBox*>("CableEdn")->setValue(12);
+                       rollAlong.findChild<QSpinBox*>("RollEdn")->setValue(6);
+                       Click<QPushButton>("ComputeRollsBtn", rollAlong);
+                       Shoot(rollAlong, "24-roll-along");
+                       rollAlong.close();
+                   });
         TMainFrm boreholes;
         for (int32_t n = 1; n <= 64; ++n) {
             boreholes.Document->Electrodes[static_cast<size_t>(n)] = TElectrode{

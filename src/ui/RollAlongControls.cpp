@@ -1,0 +1,118 @@
+#include "ui/RollAlongControls.h"
+
+#include "files/SequenceFile.h"
+#include "generate/Compute.h"
+#include "plan/RollAlongFiles.h"
+#include "plan/RollAlongReport.h"
+#include "ui/DialogParts.h"
+#include "ui/FileNames.h"
+#include "ui/WaitCursor.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int DefaultCable = 48;
+constexpr int DefaultRoll = 12;
+
+QSpinBox* MakeCountBox(QWidget* parent, const char* name, int least, int value) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(least, LastScannedSlot);
+    box->setValue(value);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TRollAlongFrm::TRollAlongFrm(const TSequence& line, const TPlanOptions& options, const QString& folder,
+                             QWidget* parent)
+    : QDialog(parent), Line(line), Options(options), SaveFolder(folder),
+      CableEdn(MakeCountBox(this, "CableEdn", 2, DefaultCable)),
+      RollEdn(MakeCountBox(this, "RollEdn", 1, DefaultRoll)),
+      ComputeRollsBtn(MakeButton(this, "ComputeRollsBtn", QStringLiteral("Compute"))),
+      SaveRollsBtn(MakeButton(this, "SaveRollsBtn", QStringLiteral("Save..."))),
+      RollSummaryTxt(new QPlainTextEdit(this)) {
+    setObjectName("RollAlongFrm");
+    setWindowTitle(QStringLiteral("Roll-along"));
+    RollSummaryTxt->setObjectName("RollSummaryTxt");
+    RollSummaryTxt->setReadOnly(true);
+    RollSummaryTxt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    RollSummaryTxt->setMinimumSize(520, 220);
+    RollSummaryTxt->setPlaceholderText(QStringLiteral("Compute plans the rolls of the array chosen."));
+    SaveRollsBtn->setEnabled(false);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Electrodes on the cable:"), CableEdn);
+    form->addRow(QStringLiteral("Roll (electrodes moved):"), RollEdn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(RollSummaryTxt);
+    QPushButton* closeButton = MakeCancelButton(this, "CloseBtn");
+    closeButton->setText(QStringLiteral("Close"));
+    layout->addLayout(ButtonRow({ComputeRollsBtn, SaveRollsBtn, closeButton}));
+    connect(ComputeRollsBtn, &QPushButton::clicked, this, &TRollAlongFrm::ComputeRollsBtnClick);
+    connect(SaveRollsBtn, &QPushButton::clicked, this, &TRollAlongFrm::SaveRollsBtnClick);
+}
+
+TRollAlongFrm::~TRollAlongFrm() = default;
+
+TRollAlongOptions TRollAlongFrm::Rolls() const {
+    return {CableEdn->value(), RollEdn->value()};
+}
+
+// The line's sequence is generated from the array panel's choices and shared out over the rolls.
+void TRollAlongFrm::ComputeRollsBtnClick() {
+    {
+        const TWaitCursor busy;
+        auto line = std::make_unique<TSequence>(Line);
+        GenerateQuadripoles(*line, false);
+        Planned = Rolls();
+        Plan = PlanRollAlong(*line, Planned, Options);
+    }
+    RollSummaryTxt->setPlainText(
+        QString::fromStdString(DescribeRollAlong(Plan, Planned, Options.Optimise, {})));
+    SaveRollsBtn->setEnabled(!Plan.Rolls.empty());
+}
+
+// The summary then names each roll's file.
+void TRollAlongFrm::SaveRollsBtnClick() {
+    const QString fileName =
+        TFileDialog::GetSaveFileName(this, {QStringLiteral("Save rolls"), SaveFolder,
+                                            QStringLiteral("Text file (*.txt)"), QStringLiteral("txt")});
+    if (fileName.isEmpty()) {
+        return;
+    }
+    SaveFolder = FolderOf(fileName);
+    std::vector<std::string> files;
+    const std::string problem =
+        WriteRollFiles(Plan, LocalFileName(fileName), SaveCoordinates | SaveQuadripoles, TabSeparator, files);
+    if (!problem.empty()) {
+        TMessageBox::Show(this, QString::fromStdString(problem), QMessageBox::Critical);
+        return;
+    }
+    for (std::string& file : files) {
+        file = QFileInfo(QString::fromStdString(file)).fileName().toStdString();
+    }
+    RollSummaryTxt->setPlainText(
+        QString::fromStdString(DescribeRollAlong(Plan, Planned, Options.Optimise, files)));
+}
