@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "generate/Compute.h"
+#include "ui/DesignControls.h"
 #include "ui/NamedWidget.h"
 #include "ui/QualityControls.h"
 #include "ui/ThemeIcon.h"
@@ -72,6 +73,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     ArrayTypeLbl = MakeNamed<QLabel>("ArrayTypeLbl", "Type of array :");
     ArrayTypeList = MakeArrayList("ArrayTypeList", SurfaceArrays);
     BoreholeArrayTypeList = MakeArrayList("BoreholeArrayTypeList", BoreholeArrays);
+    ArrayTypeList->insertItem(DesignedArrayItem(), "Designed for resolution");
     Spacing2CB = MakeSpacingList("Spacing2CB");
     Spacing3CB = MakeSpacingList("Spacing3CB");
     DepthLevel1Btn = MakeLevelButton("DepthLevel1Btn", 0);
@@ -94,6 +96,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     PictureBtn = MakeCommandButton("PictureBtn", "Picture", "image-x-generic");
     PictureBtn->setEnabled(false);
     QualityControls = new TQualityControls(this);
+    DesignControls = new TDesignControls(this);
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;
@@ -117,7 +120,8 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     layout->addSpacing(6);
     for (QWidget* control : std::initializer_list<QWidget*>{
              FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb, QualityControls->SeparationsGroup(),
-             BuildMultiChannelGb(), QualityControls->QualityGroup(), ComputeBtn}) {
+             DesignControls->BudgetGroup(), BuildMultiChannelGb(), QualityControls->QualityGroup(),
+             ComputeBtn}) {
         layout->addWidget(control);
     }
     layout->addLayout(viewRow);

@@ -1,16 +1,21 @@
 // Walks the desktop program through its set-up steps on a small survey, chooses levels, computes,
 // views and saves the sequence, pictures it and two other surveys, lays a grid out at UTM
-// coordinates, and saves a PNG of each step and window into the folder given as the first argument.
-// Run under a real X server (Xvfb) by scripts/screenshots.
+// coordinates, designs a line for resolution, and saves a PNG of each step and window into the
+// folder given as the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
 #include "model/Sequence.h"
 #include "ui/Application.h"
+#include "ui/DesignControls.h"
 #include "ui/Main.h"
+#include "ui/Picture.h"
+#include "ui/ResolutionSection.h"
+#include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -102,6 +107,62 @@ class TScreenshotTour {
         ShootUtmGrid();
         ShootUnsavedWork();
         RunPictureSurveys();
+        RunDesignSurvey();
+    }
+
+    // A line of 24 designed within 30 injections: the array panel with the budget, the statistics with
+    // the resolution, and the picture with the resolution under the pseudosection.
+    void RunDesignSurvey() {
+        TMainFrm line;
+        for (int32_t n = 1; n <= 24; ++n) {
+            line.Document->Electrodes[static_cast<size_t>(n)] =
+                TElectrode{static_cast<float>(n - 1), 0.0F, 0.0F, n};
+        }
+        line.Document->NbNodes = 24;
+        line.show();
+        if (!QTest::qWaitForWindowExposed(&line)) {
+            throw std::runtime_error("the design window is not shown");
+        }
+        for (const char* step : {"Next1Btn", "Next2Btn", "New3Btn"}) {
+            Click<QPushButton>(step, line);
+        }
+        auto* arrays = line.findChild<QComboBox*>("ArrayTypeList");
+        arrays->setCurrentIndex(DesignedArrayItem());
+        emit arrays->activated(DesignedArrayItem());
+        line.findChild<QLineEdit*>("DesignBudgetEdn")->setText("30");
+        Shoot(line, "24-step4-design-budget");
+        ShootWhenReady<TViewComputedFRm>(
+            [&line] { Click<QPushButton>("ComputeBtn", line); },
+            [](TViewComputedFRm& statistics) {
+                return statistics.findChild<QLabel*>("ArmrLblx")->text().startsWith("0");
+            },
+            "25-statistics-design");
+        ShootWhenReady<TPictureFrm>(
+            [&line] { Click<QPushButton>("PictureBtn", line); },
+            [](TPictureFrm& picture) {
+                return picture.findChild<TResolutionSection*>("ResolutionSection")->Measured();
+            },
+            "26-picture-design-resolution");
+    }
+
+    // Runs `open`, which shows a modal TDialog (after any busy dialog); pictures it once `ready` and
+    // closes it.
+    template <typename TDialog>
+    void ShootWhenReady(const std::function<void()>& open, const std::function<bool(TDialog&)>& ready,
+                        const QString& name) {
+        QTimer::singleShot(100, [this, ready, name] {
+            TDialog* dialog = nullptr;
+            QTest::qWaitFor(
+                [&dialog] { return (dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget())); },
+                120000);
+            if (dialog == nullptr) {
+                return;
+            }
+            QTest::qWaitFor([&ready, dialog] { return ready(*dialog); }, 120000);
+            Shoot(*dialog, name);
+            dialog->reject();
+        });
+        open();
     }
 
     // A line of 24 and four boreholes of 16 electrodes, each computed in a window of its own and
