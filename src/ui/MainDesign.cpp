@@ -38,10 +38,19 @@ bool TMainFrm::DesignLine(const TPlanOptions& options) {
     return true;
 }
 
-// A design's chains are its injections: no optimiser reorders them.
+// A design's chains are its injections: no optimiser reorders them, so the order designed is the one
+// the statistics give as optimised.
 TPlanResult TMainFrm::PlanDesign(TPlanOptions options) {
     options.Optimise = false;
-    return PlanQuadripoles(*Document, options);
+    TPlanResult result = PlanQuadripoles(*Document, options);
+    TSequenceStatistics& figures = result.Statistics;
+    figures.OptimizedQuadCount = figures.OriginalQuadCount;
+    figures.OptimizedInjections = figures.OriginalInjections;
+    figures.OptimizedChannelsUsed = figures.OriginalChannelsUsed;
+    result.OptimizedAcquisitionTime = result.OriginalAcquisitionTime;
+    result.Quality.Optimized = result.Quality.Original;
+    result.Quality.OptimizedHazards = result.Quality.OriginalHazards;
+    return result;
 }
 
 int32_t TMainFrm::CurrentDesignBudget() {

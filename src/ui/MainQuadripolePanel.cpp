@@ -120,10 +120,11 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     layout->addSpacing(6);
     for (QWidget* control : std::initializer_list<QWidget*>{
              FirstSpacingGb, SecondSpacingGb, ThirdSpacingGb, QualityControls->SeparationsGroup(),
-             DesignControls->BudgetGroup(), BuildMultiChannelGb(), QualityControls->QualityGroup(),
-             ComputeBtn}) {
+             BuildMultiChannelGb(), QualityControls->QualityGroup(), ComputeBtn}) {
         layout->addWidget(control);
     }
+    // A design's budget stands in place of the spacings.
+    layout->insertWidget(layout->indexOf(FirstSpacingGb), DesignControls->BudgetGroup());
     layout->addLayout(viewRow);
     layout->addWidget(BitBtn1);
     layout->addStretch();

@@ -23,10 +23,11 @@ constexpr int MinutesItem = 1;
 // The measure of a line of 16 takes well under this on a loaded machine.
 constexpr int MeasureTimeout = 60000;
 
-// What the statistics window showed after Compute: the original injection count and the average
-// relative resolution once measured ("" when the window has no resolution).
+// What the statistics window showed after Compute: the original and optimised injection counts and
+// the average relative resolution once measured ("" when the window has no resolution).
 struct TShown {
     int Injections = 0;
+    int Optimized = 0;
     QString Armr;
 };
 
@@ -34,6 +35,7 @@ TShown Compute(TMainWindowFixture& fixture) {
     TShown shown;
     WhenModal<TViewComputedFRm>([&shown](TViewComputedFRm& dialog) {
         shown.Injections = Child<QLabel>(dialog, "OriginalInjectionLblx")->text().toInt();
+        shown.Optimized = Child<QLabel>(dialog, "OptimizedStepCountLblx")->text().toInt();
         if (Child<QGroupBox>(dialog, "ResolutionGb")->isVisible()) {
             auto* armr = Child<QLabel>(dialog, "ArmrLblx");
             if (QTest::qWaitFor([armr] { return armr->text().startsWith("0"); }, MeasureTimeout)) {
@@ -102,6 +104,8 @@ void TMainDesignTest::designKeepsWithinItsBudget() {
     QVERIFY(fixture.Document().QuadCount > 6);
     QVERIFY(shown.Injections >= 1 && shown.Injections <= 6);
     QCOMPARE(CountInjections(fixture.Document()), shown.Injections);
+    // No optimiser reorders a design.
+    QCOMPARE(shown.Optimized, shown.Injections);
     QVERIFY2(shown.Armr.toDouble() > 0.1 && shown.Armr.toDouble() <= 1.0, qPrintable(shown.Armr));
 
     Choose(fixture.Find<QComboBox>("ArrayTypeList"), 2);

@@ -150,19 +150,23 @@ class TScreenshotTour {
     template <typename TDialog>
     void ShootWhenReady(const std::function<void()>& open, const std::function<bool(TDialog&)>& ready,
                         const QString& name) {
-        QTimer::singleShot(100, [this, ready, name] {
-            TDialog* dialog = nullptr;
-            QTest::qWaitFor(
-                [&dialog] { return (dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget())); },
-                120000);
-            if (dialog == nullptr) {
-                return;
-            }
-            QTest::qWaitFor([&ready, dialog] { return ready(*dialog); }, 120000);
-            Shoot(*dialog, name);
-            dialog->reject();
-        });
+        ShootOnceReady<TDialog>(ready, name, LongestWait / PollStep);
         open();
+    }
+
+    // Looks for the ready dialog every PollStep without waiting in between, so that the event loop
+    // of a busy dialog below it can end.
+    template <typename TDialog>
+    void ShootOnceReady(const std::function<bool(TDialog&)>& ready, const QString& name, int triesLeft) {
+        QTimer::singleShot(PollStep, [this, ready, name, triesLeft] {
+            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && ready(*dialog)) {
+                Shoot(*dialog, name);
+                dialog->reject();
+            } else if (triesLeft > 0) {
+                ShootOnceReady<TDialog>(ready, name, triesLeft - 1);
+            }
+        });
     }
 
     // A line of 24 and four boreholes of 16 electrodes, each computed in a window of its own and
@@ -405,6 +409,9 @@ class TScreenshotTour {
     }
 
     static void Settle() { QTest::qWait(200); }
+    // The longest wait for a design or a measure of resolution (milliseconds).
+    static constexpr int LongestWait = 120000;
+    static constexpr int PollStep = 100;
 
     TMainFrm& Window;
     QString Folder;
