@@ -15,3 +15,7 @@ TResolutionTask::TResolutionTask(const TSequence& sequence, bool borehole, QObje
     Watcher.setFuture(QtConcurrent::run(
         [line = std::move(*survey)] { return MeasureResolution(line.Electrodes, line.Measurements); }));
 }
+
+TResolutionTask::~TResolutionTask() {
+    Watcher.cancel();
+}

@@ -16,6 +16,8 @@ class TResolutionTask : public QObject {
 
   public:
     TResolutionTask(const TSequence& sequence, bool borehole, QObject* parent);
+    // A measure not started yet is dropped; one under way ends on its own, its figures unused.
+    ~TResolutionTask() override;
 
     // Whether the measure covers the survey.
     bool Applies() const { return Applicable; }
