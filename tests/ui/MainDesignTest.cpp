@@ -48,11 +48,12 @@ TShown Compute(TMainWindowFixture& fixture) {
     return shown;
 }
 
-// A surface grid of `rows` rows of eight electrodes, one metre apart, walked into the array panel.
-void GoToRows(TMainWindowFixture& fixture, int rows) {
+// A surface grid of `rows` rows of `columns` electrodes, one metre apart, walked into the array panel.
+void GoToGrid(TMainWindowFixture& fixture, int columns, int rows) {
     std::vector<TElectrode> electrodes;
-    for (int32_t n = 1; n <= 8 * rows; ++n) {
-        electrodes.push_back({static_cast<float>((n - 1) % 8), static_cast<float>((n - 1) / 8), 0.0F, n});
+    for (int32_t n = 1; n <= columns * rows; ++n) {
+        electrodes.push_back(
+            {static_cast<float>((n - 1) % columns), static_cast<float>((n - 1) / columns), 0.0F, n});
     }
     fixture.PlaceElectrodes(electrodes);
     fixture.Click("Next1Btn");
@@ -133,23 +134,24 @@ void TMainDesignTest::changedBudgetMakesTheSequenceStale() {
 }
 
 void TMainDesignTest::designIsRefusedWhereItDoesNotApply_data() {
+    QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("budget");
     QTest::addColumn<QString>("why");
-    QTest::newRow("no injection") << 1 << "0"
-                                  << "is not a design budget";
-    QTest::newRow("not a number") << 1 << "many"
-                                  << "is not a design budget";
-    QTest::newRow("two rows") << 2 << "6"
-                              << "A design needs a surface line";
+    QTest::newRow("no injection") << 8 << 1 << QString("0") << QString("is not a design budget");
+    QTest::newRow("not a number") << 8 << 1 << QString("many") << QString("is not a design budget");
+    QTest::newRow("two rows") << 8 << 2 << QString("6") << QString("A design needs a surface line");
+    QTest::newRow("too short") << 3 << 1 << QString("6") << QString("a line of 4 to 64 nodes, not 3");
+    QTest::newRow("too long") << 65 << 1 << QString("6") << QString("a line of 4 to 64 nodes, not 65");
 }
 
 void TMainDesignTest::designIsRefusedWhereItDoesNotApply() {
+    QFETCH(int, columns);
     QFETCH(int, rows);
     QFETCH(QString, budget);
     QFETCH(QString, why);
     TMainWindowFixture fixture;
-    GoToRows(fixture, rows);
+    GoToGrid(fixture, columns, rows);
     ChooseDesign(fixture, budget);
 
     fixture.Click("ComputeBtn");
@@ -177,7 +179,7 @@ void TMainDesignTest::pictureShowsTheResolutionOfALine() {
 void TMainDesignTest::noResolutionOffALine() {
     TMainWindowFixture fixture;
     SetFirstLevels(fixture.Document().Spacings[0], 2);
-    GoToRows(fixture, 2);
+    GoToGrid(fixture, 8, 2);
     QVERIFY(Compute(fixture).Armr.isEmpty());
     WithPicture(fixture, [](TPictureFrm& picture) {
         QVERIFY(picture.findChild<TResolutionSection*>("ResolutionSection") == nullptr);
