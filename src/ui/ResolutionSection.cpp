@@ -12,8 +12,14 @@ namespace {
 
 constexpr int SectionHeight = 220;
 
+// The ratio of two resolutions, from 0 to 1, without units.
 TColourScale RelativeScale() {
-    return {TColourScale::TKind::Linear, 0.0, 1.0, QObject::tr("R / Rc")};
+    TColourScale scale;
+    scale.Kind = TColourScale::TKind::Linear;
+    scale.Low = 0.0;
+    scale.High = 1.0;
+    scale.Caption = QObject::tr("R / Rc");
+    return scale;
 }
 
 } // namespace
