@@ -40,4 +40,10 @@ class TDocumentSite {
     virtual void ShowSequencePlanned(bool planned) = 0;
     // Tells in the status bar what just happened.
     virtual void Tell(const QString& text) = 0;
+    // The budget in injections of the design chosen in the array list: 0 when the arrays generate
+    // the sequence, -1 when the typed budget is refused.
+    virtual int32_t CurrentDesignBudget() = 0;
+    // Designs the line again within the budget shown, its order kept; false when the design is
+    // refused (the operator is told why).
+    virtual bool DesignAgain(const TPlanOptions& options) = 0;
 };

@@ -22,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class TElectrodeGrid;
+class TDesignControls;
 class TElectrodeGridView;
 class TQualityControls;
 class TSurveyDocument;
@@ -138,6 +139,16 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void PlanAndShow(bool generate) override;
     void ShowSequencePlanned(bool planned) override;
     void Tell(const QString& text) override;
+    int32_t CurrentDesignBudget() override;
+    bool DesignAgain(const TPlanOptions& options) override;
+
+    // The array list's design entry (MainDesign.cpp): whether it is the surface array chosen, its
+    // budget shown in place of the spacings, the line designed within the budget (false when refused,
+    // the operator told why) and the design's figures, its order kept.
+    bool DesignChosen() const;
+    void ShowDesignChoice();
+    bool DesignLine(const TPlanOptions& options);
+    TPlanResult PlanDesign(TPlanOptions options);
 
     // Undo and redo of the grid's changes (MainUndo.cpp).
     void BuildEditMenu();
@@ -330,6 +341,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QLineEdit* InjectionTimeEdn = nullptr;
     // The multiple-gradient separations, reciprocals and polarisation choices.
     TQualityControls* QualityControls = nullptr;
+    // The budget of the design entry.
+    TDesignControls* DesignControls = nullptr;
     QPushButton* ComputeBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
     // Opens the picture window; enabled once a sequence is computed.

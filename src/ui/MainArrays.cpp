@@ -65,6 +65,10 @@ void TMainFrm::ArrayTypeListChange() {
     const int index = ArrayTypeList->currentIndex();
     Document->ArrayType = index;
     QualityControls->ShowSeparationsFor(false, index);
+    ShowDesignChoice();
+    if (DesignChosen()) {
+        return;
+    }
     if (index == CompletePolePoleItem || index == CrossDiagonalPolePoleItem) {
         TMessageBox::Show(this, PolePolePlugMessage);
     } else if (index != WennerItem) {
@@ -178,13 +182,18 @@ void TMainFrm::ComputeBtnClick() {
 // Generates the sequence (or takes the table as it stands), optimises it and shows the figures; OK in
 // the statistics dialog saves.
 void TMainFrm::PlanAndShowFigures(bool generate) {
+    const bool designed = generate && DesignChosen();
+    if (designed && !DesignLine(SurveyDocument->PlanOptions())) {
+        return;
+    }
     TViewComputedFRm statisticsDialog(this);
     QString cut;
     {
         const TWaitCursor busy;
         const TPlanOptions options = SurveyDocument->PlanOptions();
-        const TPlanResult result =
-            generate ? ComputeSequence(*Document, options) : PlanQuadripoles(*Document, options);
+        const TPlanResult result = designed   ? PlanDesign(options)
+                                   : generate ? ComputeSequence(*Document, options)
+                                              : PlanQuadripoles(*Document, options);
         statisticsDialog.SetPlanResult(result);
         SurveyDocument->SequencePlanned(generate, options);
         cut = CutSequenceSentence(result);
@@ -198,6 +207,7 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
     if (!cut.isEmpty()) {
         Say(cut);
     }
+    statisticsDialog.ShowResolution(*Document, BoreholeRb->isChecked());
     if (statisticsDialog.exec() == QDialog::Accepted) {
         Saveas1Click();
     }

@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "generate/Compute.h"
+#include "ui/DesignControls.h"
 #include "ui/NamedWidget.h"
 #include "ui/QualityControls.h"
 #include "ui/ThemeIcon.h"
@@ -72,6 +73,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     ArrayTypeLbl = MakeNamed<QLabel>("ArrayTypeLbl", "Type of array :");
     ArrayTypeList = MakeArrayList("ArrayTypeList", SurfaceArrays);
     BoreholeArrayTypeList = MakeArrayList("BoreholeArrayTypeList", BoreholeArrays);
+    ArrayTypeList->insertItem(DesignedArrayItem(), "Designed for resolution");
     Spacing2CB = MakeSpacingList("Spacing2CB");
     Spacing3CB = MakeSpacingList("Spacing3CB");
     DepthLevel1Btn = MakeLevelButton("DepthLevel1Btn", 0);
@@ -95,6 +97,7 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     PictureBtn->setEnabled(false);
     RollAlongBtn = MakeCommandButton("RollAlongBtn", "Roll-along...", "media-seek-forward");
     QualityControls = new TQualityControls(this);
+    DesignControls = new TDesignControls(this);
 
     // The two array lists share one place; the survey type shows one of them.
     auto* arrayLists = new QGridLayout;
@@ -121,6 +124,8 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
              BuildMultiChannelGb(), QualityControls->QualityGroup(), ComputeBtn}) {
         layout->addWidget(control);
     }
+    // A design's budget stands in place of the spacings.
+    layout->insertWidget(layout->indexOf(FirstSpacingGb), DesignControls->BudgetGroup());
     layout->addLayout(viewRow);
     layout->addWidget(RollAlongBtn);
     layout->addWidget(BitBtn1);

@@ -264,6 +264,7 @@ void TMainFrm::SetArrayPanelFromDocument() {
     SetListIndexQuietly(ArrayTypeList, Document->ArrayType);
     SetListIndexQuietly(BoreholeArrayTypeList, Document->BoreholeArrayType);
     QualityControls->ShowSeparationsFor(BoreholeRb->isChecked(), Document->ArrayType);
+    ShowDesignChoice();
     QualityControls->ShowSeparations(*Document);
     ShowCount(DepthLevel1Txt, CountLevels(Document->Spacings[0]));
     ShowCount(DepthLevel2Txt, CountLevels(Document->Spacings[1]));

@@ -9,6 +9,7 @@
 #include "ui/LocaleNumbers.h"
 #include "ui/NamedWidget.h"
 #include "ui/PictureCanvas.h"
+#include "ui/ResolutionSection.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
@@ -94,7 +95,13 @@ TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* pare
     }
     tools->addStretch();
     auto* body = new QHBoxLayout;
-    body->addWidget(PictureCanvas, 1);
+    // A line's model resolution under its pseudosection.
+    auto* sections = new QVBoxLayout;
+    sections->addWidget(PictureCanvas, 2);
+    if (TResolutionSection* resolution = TResolutionSection::Make(sequence, borehole)) {
+        sections->addWidget(resolution, 1);
+    }
+    body->addLayout(sections, 1);
     body->addWidget(BuildSidePanel());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);

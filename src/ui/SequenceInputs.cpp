@@ -21,15 +21,20 @@ bool SameSpacing(const TSpacing& a, const TSpacing& b) {
 
 } // namespace
 
-TSequenceInputs::TSequenceInputs(const TSequence& sequence, const TPlanOptions& options, bool generated)
+TSequenceInputs::TSequenceInputs(const TSequence& sequence, const TPlanOptions& options, bool generated,
+                                 int32_t designInjections)
     : Cable(std::make_unique<TCable>(sequence)), Borehole(options.Borehole), Optimiser(options.Optimiser),
       ArrayType(sequence.ArrayType), BoreholeArrayType(sequence.BoreholeArrayType),
-      Spacings(sequence.Spacings), NbChannel(sequence.NbChannel), WasGenerated(generated) {}
+      Spacings(sequence.Spacings), NbChannel(sequence.NbChannel), WasGenerated(generated),
+      DesignInjections(designInjections) {}
 
 // A list read from a file does not depend on the arrays; a generated sequence depends on the array
-// of the survey type only.
-bool TSequenceInputs::DifferFrom(const TSequence& sequence, const TPlanOptions& options) const {
-    if (!SameCable(*Cable, sequence) || Borehole != options.Borehole || Optimiser != options.Optimiser ||
+// of the survey type only, and a designed one on its budget, not on the optimiser, which leaves a
+// design's order alone.
+bool TSequenceInputs::DifferFrom(const TSequence& sequence, const TPlanOptions& options,
+                                 int32_t designInjections) const {
+    const bool sameOrder = Optimiser == options.Optimiser || DesignInjections != 0;
+    if (!SameCable(*Cable, sequence) || Borehole != options.Borehole || !sameOrder ||
         NbChannel != sequence.NbChannel) {
         return true;
     }
@@ -38,6 +43,6 @@ bool TSequenceInputs::DifferFrom(const TSequence& sequence, const TPlanOptions& 
     }
     const bool sameArray =
         Borehole ? BoreholeArrayType == sequence.BoreholeArrayType : ArrayType == sequence.ArrayType;
-    return !sameArray ||
+    return !sameArray || DesignInjections != designInjections ||
            !std::equal(Spacings.begin(), Spacings.end(), sequence.Spacings.begin(), SameSpacing);
 }

@@ -237,7 +237,8 @@ TPlanOptions TSurveyDocument::PlanOptions() {
 }
 
 void TSurveyDocument::SequencePlanned(bool generated, const TPlanOptions& options) {
-    Inputs = std::make_unique<TSequenceInputs>(Sequence, options, generated);
+    Inputs = std::make_unique<TSequenceInputs>(Sequence, options, generated,
+                                               generated ? Site.CurrentDesignBudget() : 0);
     Site.ShowSequencePlanned(true);
 }
 
@@ -248,7 +249,7 @@ bool TSurveyDocument::SequenceReady(TUse use) {
         return true;
     }
     const TPlanOptions options = PlanOptions();
-    if (!Inputs->DifferFrom(Sequence, options)) {
+    if (!Inputs->DifferFrom(Sequence, options, Inputs->Generated() ? Site.CurrentDesignBudget() : 0)) {
         return true;
     }
     if (Site.AtArrayStep()) {
@@ -256,8 +257,7 @@ bool TSurveyDocument::SequenceReady(TUse use) {
                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != QMessageBox::Yes) {
             return false;
         }
-        Replan(options);
-        return true;
+        return Replan(options);
     }
     if (use != TUse::Save) {
         TMessageBox::Show(Window(), StaleSequence + "\nCompute it at the array step first.",
@@ -273,10 +273,15 @@ bool TSurveyDocument::SequenceReady(TUse use) {
     return true;
 }
 
-// A list read from a file is optimised again as it stands; a generated sequence is generated again.
-void TSurveyDocument::Replan(const TPlanOptions& options) {
+// A list read from a file is optimised again as it stands; a generated sequence is generated again,
+// or designed again when the design is chosen; false when the design is refused.
+bool TSurveyDocument::Replan(const TPlanOptions& options) {
     const bool generated = Inputs->Generated();
-    {
+    if (generated && Site.CurrentDesignBudget() != 0) {
+        if (!Site.DesignAgain(options)) {
+            return false;
+        }
+    } else {
         const TWaitCursor busy;
         if (generated) {
             ComputeSequence(Sequence, options);
@@ -287,6 +292,7 @@ void TSurveyDocument::Replan(const TPlanOptions& options) {
     SequencePlanned(generated, options);
     SetUnsaved(true);
     Site.Tell(QStringLiteral("Sequence computed again: %1 quadripoles").arg(Sequence.QuadCount));
+    return true;
 }
 
 void TSurveyDocument::DropSequence() {

@@ -90,7 +90,7 @@ class TSurveyDocument : public QObject {
     void ReadChosenFile(const QString& fileName);
     bool ReadyToWrite(TUse use);
     bool Write(const QString& fileName, int options, char separator);
-    void Replan(const TPlanOptions& options);
+    bool Replan(const TPlanOptions& options);
     void DropSequence();
     void SetDocumentFile(const QString& fileName);
     void RememberFolder(const QString& fileName);

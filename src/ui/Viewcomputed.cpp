@@ -5,11 +5,13 @@
 #include "plan/SequencePlan.h"
 #include "ui/DialogParts.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/ResolutionTask.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,6 +62,7 @@ TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     layout->addWidget(MakeOptimizedGroup());
     layout->addWidget(MakeAcquisitionTimeGroup());
     layout->addWidget(MakeQualityGroup());
+    layout->addWidget(MakeResolutionGroup());
     layout->addWidget(MakeCutSequenceText());
     layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
     AlignFigureColumn(*this);
@@ -157,6 +160,25 @@ void TViewComputedFRm::SetPlanResult(const TPlanResult& result) {
     InjectionsLowerBoundLblx->setText(QString::number(result.InjectionsLowerBound));
     CutSequenceLbl->setText(CutSequenceSentence(result));
     CutSequenceLbl->setVisible(!CutSequenceLbl->text().isEmpty());
+}
+
+QGroupBox* TViewComputedFRm::MakeResolutionGroup() {
+    ArmrLblx = MakeStaticText("ArmrLblx");
+    ResolutionGb = MakeFigureGroup("Resolution", {{"Average relative resolution :", ArmrLblx}});
+    ResolutionGb->setObjectName("ResolutionGb");
+    ResolutionGb->hide();
+    return ResolutionGb;
+}
+
+void TViewComputedFRm::ShowResolution(const TSequence& sequence, bool borehole) {
+    auto* task = new TResolutionTask(sequence, borehole, this);
+    if (!task->Applies()) {
+        return;
+    }
+    ArmrLblx->setText(QStringLiteral("measuring..."));
+    ResolutionGb->show();
+    connect(task, &TResolutionTask::Ready, this,
+            [this, task] { ArmrLblx->setText(QLocale().toString(task->Figures().Armr, 'f', 3)); });
 }
 
 void TViewComputedFRm::SetStatistics(const TSequenceStatistics& statistics) {

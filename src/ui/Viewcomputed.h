@@ -3,6 +3,7 @@
 #include <QDialog>
 
 struct TPlanResult;
+struct TSequence;
 struct TSequenceStatistics;
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,9 @@ class TViewComputedFRm : public QDialog {
     void SetStatistics(const TSequenceStatistics& statistics);
     // Shows the seven figures, the acquisition times and the lower bound.
     void SetPlanResult(const TPlanResult& result);
+    // Measures the average relative model resolution of the sequence in the background and shows it
+    // when it comes; the group stays hidden for a survey the measure does not cover.
+    void ShowResolution(const TSequence& sequence, bool borehole);
 
   private:
     QGroupBox* MakeOriginalGroup();
@@ -32,6 +36,7 @@ class TViewComputedFRm : public QDialog {
     QLabel* MakeCutSequenceText();
     QGroupBox* MakeQualityGroup();
     void SetQualityFigures(const TPlanResult& result);
+    QGroupBox* MakeResolutionGroup();
 
     QLabel* OriginalQuadMaxLblx;
     QLabel* OriginalInjectionLblx;
@@ -49,6 +54,9 @@ class TViewComputedFRm : public QDialog {
     QLabel* OptimizedHazardsLblx;
     QLabel* ReciprocalsLblx;
     QLabel* ReciprocalInjectionsLblx;
+    // The average relative model resolution of a line.
+    QGroupBox* ResolutionGb;
+    QLabel* ArmrLblx;
     QPushButton* OkBtn;
     QPushButton* BitBtn1;
 };

@@ -1,16 +1,21 @@
 // Walks the desktop program through its set-up steps on a small survey, chooses levels, computes,
 // views and saves the sequence, pictures it and two other surveys, lays a grid out at UTM
-// coordinates, and saves a PNG of each step and window into the folder given as the first argument.
-// Run under a real X server (Xvfb) by scripts/screenshots.
+// coordinates, designs a line for resolution, and saves a PNG of each step and window into the
+// folder given as the first argument. Run under a real X server (Xvfb) by scripts/screenshots.
 #include "model/Sequence.h"
 #include "ui/Application.h"
+#include "ui/DesignControls.h"
 #include "ui/Main.h"
+#include "ui/Picture.h"
+#include "ui/ResolutionSection.h"
+#include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,6 +108,66 @@ class TScreenshotTour {
         ShootUtmGrid();
         ShootUnsavedWork();
         RunPictureSurveys();
+        RunDesignSurvey();
+    }
+
+    // A line of 24 designed within 30 injections: the array panel with the budget, the statistics with
+    // the resolution, and the picture with the resolution under the pseudosection.
+    void RunDesignSurvey() {
+        TMainFrm line;
+        for (int32_t n = 1; n <= 24; ++n) {
+            line.Document->Electrodes[static_cast<size_t>(n)] =
+                TElectrode{static_cast<float>(n - 1), 0.0F, 0.0F, n};
+        }
+        line.Document->NbNodes = 24;
+        line.show();
+        if (!QTest::qWaitForWindowExposed(&line)) {
+            throw std::runtime_error("the design window is not shown");
+        }
+        for (const char* step : {"Next1Btn", "Next2Btn", "New3Btn"}) {
+            Click<QPushButton>(step, line);
+        }
+        auto* arrays = line.findChild<QComboBox*>("ArrayTypeList");
+        arrays->setCurrentIndex(DesignedArrayItem());
+        emit arrays->activated(DesignedArrayItem());
+        line.findChild<QLineEdit*>("DesignBudgetEdn")->setText("30");
+        Shoot(line, "24-step4-design-budget");
+        ShootWhenReady<TViewComputedFRm>(
+            [&line] { Click<QPushButton>("ComputeBtn", line); },
+            [](TViewComputedFRm& statistics) {
+                return statistics.findChild<QLabel*>("ArmrLblx")->text().startsWith("0");
+            },
+            "25-statistics-design");
+        ShootWhenReady<TPictureFrm>(
+            [&line] { Click<QPushButton>("PictureBtn", line); },
+            [](TPictureFrm& picture) {
+                return picture.findChild<TResolutionSection*>("ResolutionSection")->Measured();
+            },
+            "26-picture-design-resolution");
+    }
+
+    // Runs `open`, which shows a modal TDialog (after any busy dialog); pictures it once `ready` and
+    // closes it.
+    template <typename TDialog>
+    void ShootWhenReady(const std::function<void()>& open, const std::function<bool(TDialog&)>& ready,
+                        const QString& name) {
+        ShootOnceReady<TDialog>(ready, name, LongestWait / PollStep);
+        open();
+    }
+
+    // Looks for the ready dialog every PollStep without waiting in between, so that the event loop
+    // of a busy dialog below it can end.
+    template <typename TDialog>
+    void ShootOnceReady(const std::function<bool(TDialog&)>& ready, const QString& name, int triesLeft) {
+        QTimer::singleShot(PollStep, [this, ready, name, triesLeft] {
+            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && ready(*dialog)) {
+                Shoot(*dialog, name);
+                dialog->reject();
+            } else if (triesLeft > 0) {
+                ShootOnceReady<TDialog>(ready, name, triesLeft - 1);
+            }
+        });
     }
 
     // A line of 24 and four boreholes of 16 electrodes, each computed in a window of its own and
@@ -353,6 +418,9 @@ class TScreenshotTour {
     }
 
     static void Settle() { QTest::qWait(200); }
+    // The longest wait for a design or a measure of resolution (milliseconds).
+    static constexpr int LongestWait = 120000;
+    static constexpr int PollStep = 100;
 
     TMainFrm& Window;
     QString Folder;

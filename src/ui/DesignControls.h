@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+// The array list's entry that designs the measurements of a line for resolution, after the last
+// surface array of the catalogue.
+int32_t DesignedArrayItem();
+
+// The budget of the design in injections, or why the typed budget is refused.
+struct TDesignBudget {
+    int32_t Injections = 0;
+    QString Problem;
+};
+
+// The array panel's design controls: the budget of the design, as a number of injections or as
+// minutes of field time (shown while the designed entry is the surface array chosen).
+class TDesignControls : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TDesignControls(QObject* parent);
+
+    QGroupBox* BudgetGroup() const { return DesignBudgetGb; }
+
+    // Shows the budget while the designed entry is the surface array chosen.
+    void ShowBudgetFor(bool borehole, int32_t arrayType);
+    // The typed budget in injections; minutes are divided by the time of one injection.
+    TDesignBudget Budget(double injectionTime) const;
+
+  private:
+    QGroupBox* DesignBudgetGb;
+    QLineEdit* DesignBudgetEdn;
+    QComboBox* DesignBudgetUnitCB;
+};

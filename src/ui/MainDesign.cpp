@@ -1,0 +1,70 @@
+// The array list's entry that designs the measurements of a line for resolution.
+#include "ui/Main.h"
+
+#include "ui/DesignControls.h"
+#include "ui/DesignRun.h"
+#include "ui/SurveyDocument.h"
+#include "ui/platform/MessageBox.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+bool TMainFrm::DesignChosen() const {
+    return !BoreholeRb->isChecked() && Document->ArrayType == DesignedArrayItem();
+}
+
+// A design has no spacings or levels: the budget takes their place.
+void TMainFrm::ShowDesignChoice() {
+    const bool designed = DesignChosen();
+    DesignControls->ShowBudgetFor(BoreholeRb->isChecked(), Document->ArrayType);
+    FirstSpacingGb->setVisible(!designed);
+    if (designed) {
+        SecondSpacingGb->hide();
+        ThirdSpacingGb->hide();
+    }
+}
+
+bool TMainFrm::DesignLine(const TPlanOptions& options) {
+    const TDesignBudget budget = DesignControls->Budget(options.InjectionTime);
+    QString problem = budget.Problem;
+    if (problem.isEmpty()) {
+        problem = RunDesign(this, *Document, budget.Injections);
+    }
+    if (!problem.isEmpty()) {
+        TMessageBox::Show(this, QStringLiteral("The survey cannot be designed for resolution.\n") + problem,
+                          QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+// A design's chains are its injections: no optimiser reorders them, so the order designed is the one
+// the statistics give as optimised.
+TPlanResult TMainFrm::PlanDesign(TPlanOptions options) {
+    options.Optimise = false;
+    TPlanResult result = PlanQuadripoles(*Document, options);
+    TSequenceStatistics& figures = result.Statistics;
+    figures.OptimizedQuadCount = figures.OriginalQuadCount;
+    figures.OptimizedInjections = figures.OriginalInjections;
+    figures.OptimizedChannelsUsed = figures.OriginalChannelsUsed;
+    result.OptimizedAcquisitionTime = result.OriginalAcquisitionTime;
+    result.Quality.Optimized = result.Quality.Original;
+    result.Quality.OptimizedHazards = result.Quality.OriginalHazards;
+    return result;
+}
+
+int32_t TMainFrm::CurrentDesignBudget() {
+    if (!DesignChosen()) {
+        return 0;
+    }
+    const TDesignBudget budget = DesignControls->Budget(PlanOptions().InjectionTime);
+    return budget.Problem.isEmpty() ? budget.Injections : -1;
+}
+
+bool TMainFrm::DesignAgain(const TPlanOptions& options) {
+    if (!DesignLine(options)) {
+        return false;
+    }
+    PlanDesign(options);
+    return true;
+}
