@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "plan/OptimiserName.h"
 #include "ui/Picture.h"
 #include "ui/SurveyDocument.h"
 
@@ -10,5 +11,8 @@ void TMainFrm::PictureBtnClick() {
         return;
     }
     TPictureFrm picture(*Document, BoreholeRb->isChecked(), this);
+    const TPlanOptions options = SurveyDocument->PlanOptions();
+    picture.SetExportContext(
+        options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser)) : QString(), LastDirectory);
     picture.exec();
 }
