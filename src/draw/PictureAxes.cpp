@@ -14,7 +14,9 @@ namespace {
 constexpr double TickLength = 5.0;
 constexpr int BarSteps = 48;
 // Between the bar and its labels, and between the labels and the caption.
-constexpr double LabelGap = 5.0;
+constexpr double LabelGap = 8.0;
+// The ticks of a colour bar reach half way to their labels, so that they do not read as minus signs.
+constexpr double BarTickLength = LabelGap / 2.0;
 
 QString TickLabel(double value, double step) {
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 6);
@@ -109,7 +111,7 @@ void PaintRamp(QPainter& painter, const TColourScale& scale, const QRectF& bar) 
         [&metrics](const QString&) { return metrics.height(); }, 2.0);
     for (const TScaleTick& tick : ticks) {
         const double y = at(tick.Value);
-        painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 3.0, y));
+        painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + BarTickLength, y));
         PaintBarLabel(painter, tick.Label, bar, y);
     }
 }

@@ -11,7 +11,7 @@ void TMainFrm::PictureBtnClick() {
         return;
     }
     TPictureFrm picture(*Document, BoreholeRb->isChecked(), this);
-    const TPlanOptions options = SurveyDocument->PlanOptions();
+    const TPlanOptions options = PlanOptions();
     picture.SetExportContext(
         options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser)) : QString(), LastDirectory);
     picture.exec();
