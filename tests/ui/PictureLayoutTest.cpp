@@ -205,9 +205,9 @@ class TPictureLayoutTest : public QObject {
             TPictureLayout layout =
                 LayoutPicture(*survey, points, {DefaultView(*survey, false), colourBy, 123456.75});
             layout.Title = QString(300, QLatin1Char('W'));
-            QImage image(620, 420, QImage::Format_ARGB32);
+            QImage image(1000, 800, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
-            const QRectF page(10, 10, 600, 400);
+            const QRectF page(200, 200, 600, 400);
             {
                 QPainter painter(&image);
                 PaintPicture(painter, layout, page, FitTransform(layout, PlotArea(page)));
