@@ -6,10 +6,14 @@
 #include "draw/ScaleTicks.h"
 #include "draw/SvgMarkOrder.h"
 #include "plan/SequencePlan.h"
+#include "ui/PictureCanvas.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +197,28 @@ class TPictureLayoutTest : public QObject {
         }
         QVERIFY(MarkRadiusOf(2) > MarkRadiusOf(1));
         QCOMPARE(MarkRadiusOf(1000), 2.0 * MarkRadius);
+    }
+
+    // Resting the mouse on a place of several points lists them all, the one on top first.
+    void HoverListsEveryPointAtAPlace() {
+        const auto survey = ComputedGrid(8, 3);
+        const auto points = PlotPoints(*survey, false);
+        TPictureCanvas canvas;
+        canvas.resize(900, 600);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        canvas.SetLayout(LayoutPicture(*survey, points, {DefaultView(*survey, false), TColourBy::Depth, {}}),
+                         &points, true);
+        const auto& marks = canvas.Layout().Marks;
+        const auto top = std::find_if(marks.begin(), marks.end(),
+                                      [](const TMark& m) { return m.Count > 1 && !m.Covered; });
+        QVERIFY(top != marks.end());
+        const QPoint at = canvas.WorldToWidget().map(top->At).toPoint();
+        QHelpEvent hover(QEvent::ToolTip, at, canvas.mapToGlobal(at));
+        QApplication::sendEvent(&canvas, &hover);
+        const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), top->Count);
+        QCOMPARE(lines.front(), PointText(points[top->Point]));
     }
 
     // Nothing of a picture, its title, colour bar and notes included, is painted outside its page,
