@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,12 +67,14 @@ void BM_DrawPseudosection16000(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPseudosection16000)->Unit(benchmark::kMillisecond);
 
-// The export of the plan view of the full table, as it is written to a file; `bytes` is its size.
-void EncodeFullGrid(benchmark::State& state, TPictureFormat format) {
+// The export of the plan view of the full table, as it is written to a file, in the view's own
+// colours (pseudo-depth) or the given ones; `bytes` is its size.
+void EncodeFullGrid(benchmark::State& state, TPictureFormat format, std::optional<TColourBy> colourBy = {}) {
     const auto survey = FullGrid();
     const auto points = PlotPoints(*survey, false);
     const TPictureView view = DefaultView(*survey, false);
-    const TPictureLayout layout = LayoutPicture(*survey, points, {view, DefaultColour(view), std::nullopt});
+    const TPictureLayout layout =
+        LayoutPicture(*survey, points, {view, colourBy.value_or(DefaultColour(view)), std::nullopt});
     qsizetype bytes = 0;
     for (auto _ : state) {
         bytes = EncodePicture(format, layout).size();
@@ -88,6 +91,12 @@ void BM_EncodeSvg16000(benchmark::State& state) {
     EncodeFullGrid(state, TPictureFormat::Svg);
 }
 BENCHMARK(BM_EncodeSvg16000)->Unit(benchmark::kMillisecond);
+
+// Neighbouring injections differ in colour, the hardest case for grouping marks of one look.
+void BM_EncodeSvgByInjection16000(benchmark::State& state) {
+    EncodeFullGrid(state, TPictureFormat::Svg, TColourBy::Injection);
+}
+BENCHMARK(BM_EncodeSvgByInjection16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

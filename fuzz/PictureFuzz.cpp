@@ -57,8 +57,8 @@ void PaintEveryView(const TSequence& sequence, bool borehole, QImage& image) {
         }
     }
     for (const TPictureView& view : views) {
-        for (const TColourBy colour :
-             {TColourBy::Injection, TColourBy::GeometricFactor, TColourBy::Level, TColourBy::Depth}) {
+        for (const TColourBy colour : {TColourBy::Injection, TColourBy::GeometricFactor, TColourBy::Level,
+                                       TColourBy::Depth, TColourBy::CurrentPair}) {
             const TPictureLayout layout = LayoutPicture(sequence, points, {view, colour, 100.0});
             QPainter painter(&image);
             const QRectF page(image.rect());

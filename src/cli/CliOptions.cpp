@@ -66,7 +66,7 @@ void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
         ->type_name("FILE.svg|FILE.png");
     app.add_option("--colour", texts.Colour,
                    "Colour of the picture's points (default depth in plan views, else injection)")
-        ->type_name("injection|k|level|depth");
+        ->type_name("injection|pair|k|level|depth");
     app.add_option("--k-limit", texts.KLimit, "Ring the picture's points whose |K| exceeds this value")
         ->type_name("VALUE");
     app.add_flag("--points", texts.Points,
@@ -292,6 +292,7 @@ std::optional<std::string> ParsePictureFile(const std::string& text) {
 
 std::optional<TColourBy> ParseColour(const std::string& text) {
     return Choose<TColourBy>(text, {{"injection", TColourBy::Injection},
+                                    {"pair", TColourBy::CurrentPair},
                                     {"k", TColourBy::GeometricFactor},
                                     {"level", TColourBy::Level},
                                     {"depth", TColourBy::Depth}});
@@ -305,7 +306,8 @@ std::optional<double> ParsePositiveReal(const std::string& text) {
 void ReadPicture(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
     reader.Read("--picture", texts.Picture, ParsePictureFile, "a file name ending in .svg or .png",
                 request.PictureFile);
-    reader.Read("--colour", texts.Colour, ParseColour, "injection, k, level or depth", request.PictureColour);
+    reader.Read("--colour", texts.Colour, ParseColour, "injection, pair, k, level or depth",
+                request.PictureColour);
     reader.Read("--k-limit", texts.KLimit, ParsePositiveReal,
                 "a positive real number with a point as decimal separator, as in 1000", request.KLimit);
     if (!request.PictureFile && (reader.Given("--colour") || reader.Given("--k-limit"))) {

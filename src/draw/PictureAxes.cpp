@@ -1,5 +1,8 @@
 #include "draw/PictureAxes.h"
 
+#include "draw/ScaleTicks.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,6 +13,10 @@ namespace {
 
 constexpr double TickLength = 5.0;
 constexpr int BarSteps = 48;
+// Between the bar and its labels, and between the labels and the caption.
+constexpr double LabelGap = 8.0;
+// The ticks of a colour bar reach half way to their labels, so that they do not read as minus signs.
+constexpr double BarTickLength = LabelGap / 2.0;
 
 QString TickLabel(double value, double step) {
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 6);
@@ -44,17 +51,44 @@ void PaintVerticalTicks(QPainter& painter, const QRectF& plot, const QTransform&
     }
 }
 
-void PaintPalette(QPainter& painter, const QRectF& bar) {
-    constexpr int shown = 8;
-    const double height = std::min(bar.height() / shown, 18.0);
+// The room a colour bar's labels have, to the left of its caption.
+double LabelRoom(const QFontMetricsF& metrics) {
+    return ColourBarTextRoom - LabelGap - metrics.height() - LabelGap;
+}
+
+// The caption along the right edge of the colour bar's room, reading upwards, cut short to the bar.
+void PaintBarCaption(QPainter& painter, const QString& caption, const QRectF& bar) {
+    const QFontMetricsF metrics = painter.fontMetrics();
+    painter.save();
+    painter.translate(bar.right() + ColourBarTextRoom - metrics.height(), bar.center().y());
+    painter.rotate(-90.0);
+    painter.drawText(QRectF(-bar.height() / 2.0, 0.0, bar.height(), metrics.height()), Qt::AlignCenter,
+                     metrics.elidedText(caption, Qt::ElideRight, bar.height()));
+    painter.restore();
+}
+
+// A label to the right of the bar, centred on the height `at`, cut short to its room.
+void PaintBarLabel(QPainter& painter, const QString& label, const QRectF& bar, double at) {
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const double room = LabelRoom(metrics);
+    painter.drawText(QRectF(bar.right() + LabelGap, at - metrics.height() / 2.0, room, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(label, Qt::ElideRight, room));
+}
+
+// The palette's swatches from the top; with more values than colours, each swatch names the values
+// that share it ("1, 9, …").
+void PaintPalette(QPainter& painter, const TColourScale& scale, const QRectF& bar) {
+    const auto values = static_cast<int>(std::max(1.0, std::round(scale.High)));
+    const int shown = std::min(values, QualitativeColourCount);
+    const double height = std::min(bar.height() / QualitativeColourCount, 18.0);
     for (int i = 0; i < shown; ++i) {
         const QRectF swatch(bar.left(), bar.top() + i * height, bar.width(), height - 2.0);
         painter.fillRect(swatch, InjectionColour(i + 1));
-        painter.drawText(QRectF(swatch.right() + 4.0, swatch.top(), 40.0, swatch.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(i + 1));
+        const int next = i + 1 + QualitativeColourCount;
+        const QString label =
+            next <= values ? QStringLiteral("%1, %2, …").arg(i + 1).arg(next) : QString::number(i + 1);
+        PaintBarLabel(painter, label, bar, swatch.center().y());
     }
-    painter.drawText(QRectF(bar.left(), bar.top() + shown * height, 72.0, 16.0), Qt::AlignLeft,
-                     QStringLiteral("%1 …").arg(shown + 1));
 }
 
 void PaintRamp(QPainter& painter, const TColourScale& scale, const QRectF& bar) {
@@ -63,48 +97,26 @@ void PaintRamp(QPainter& painter, const TColourScale& scale, const QRectF& bar) 
         const QRectF slice(bar.left(), bar.bottom() - (i + 1) * step, bar.width(), step + 0.5);
         painter.fillRect(slice, RampColour((i + 0.5) / BarSteps));
     }
-    const bool logarithmic = scale.Kind == TColourScale::TKind::Logarithmic;
+    const bool logarithmic = scale.Kind == TColourScale::TKind::Logarithmic && scale.Low > 0.0;
     const auto axis = [logarithmic](double v) { return logarithmic ? std::log10(v) : v; };
     const double low = axis(scale.Low);
-    const double high = axis(scale.High);
-    const double span = high > low ? high - low : 1.0;
-    const auto ticks = NiceTicks(low, std::max(high, low + 1e-9), 5);
-    const double tickStep = ticks.size() > 1 ? ticks[1] - ticks[0] : 1.0;
-    for (const double t : ticks) {
-        if (logarithmic && std::abs(t - std::round(t)) > 1e-6) {
-            continue;
-        }
-        const double at = bar.bottom() - (t - low) / span * bar.height();
-        const QString label =
-            logarithmic ? QStringLiteral("1e%1").arg(std::lround(t)) : TickLabel(t, tickStep);
-        painter.drawLine(QPointF(bar.right(), at), QPointF(bar.right() + 3.0, at));
-        painter.drawText(QRectF(bar.right() + 5.0, at - 8.0, 56.0, 16.0), Qt::AlignLeft | Qt::AlignVCenter,
-                         label);
+    const double span = axis(scale.High) - low;
+    const auto at = [&](double v) {
+        return span > 0.0 ? bar.bottom() - (axis(v) - low) / span * bar.height() : bar.center().y();
+    };
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const int target = std::max(2, static_cast<int>(bar.height() / (3.0 * metrics.height())));
+    const auto ticks = FittingTicks(
+        ScaleTicks(scale.Low, scale.High, logarithmic, scale.Whole, target), at,
+        [&metrics](const QString&) { return metrics.height(); }, 2.0);
+    for (const TScaleTick& tick : ticks) {
+        const double y = at(tick.Value);
+        painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + BarTickLength, y));
+        PaintBarLabel(painter, tick.Label, bar, y);
     }
 }
 
 } // namespace
-
-std::vector<double> NiceTicks(double low, double high, int target) {
-    std::vector<double> ticks;
-    const double range = high - low;
-    if (!(range > 0.0) || !std::isfinite(range) || target < 1) {
-        return ticks;
-    }
-    const double raw = range / target;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = 10.0 * power;
-    for (const double multiple : {1.0, 2.0, 5.0}) {
-        if (multiple * power >= raw) {
-            step = multiple * power;
-            break;
-        }
-    }
-    for (double t = std::ceil(low / step) * step; t <= high + step * 1e-9; t += step) {
-        ticks.push_back(t);
-    }
-    return ticks;
-}
 
 void PaintAxes(QPainter& painter, const TPictureLayout& layout, const QRectF& plot,
                const QTransform& worldToPage) {
@@ -126,11 +138,10 @@ void PaintAxes(QPainter& painter, const TPictureLayout& layout, const QRectF& pl
 
 void PaintColourBar(QPainter& painter, const TColourScale& scale, const QRectF& bar) {
     painter.setPen(QPen(Qt::black, 1.0));
-    painter.drawText(QRectF(bar.left(), bar.top() - 16.0, 80.0, 16.0), Qt::AlignLeft, scale.Caption);
-    const QRectF body = bar.adjusted(0.0, 4.0, 0.0, 0.0);
+    PaintBarCaption(painter, scale.Caption, bar);
     if (scale.Kind == TColourScale::TKind::Qualitative) {
-        PaintPalette(painter, body);
+        PaintPalette(painter, scale, bar);
     } else {
-        PaintRamp(painter, scale, body);
+        PaintRamp(painter, scale, bar);
     }
 }

@@ -7,8 +7,8 @@
 namespace {
 
 // A qualitative palette for colour-blind readers, with distinct lightness between neighbours.
-constexpr std::array<QRgb, 8> Qualitative{0xFF0072B2, 0xFFE69F00, 0xFF009E73, 0xFFCC79A7,
-                                          0xFF56B4E9, 0xFFD55E00, 0xFF7F7F7F, 0xFFF0E442};
+constexpr std::array<QRgb, QualitativeColourCount> Qualitative{
+    0xFF0072B2, 0xFFE69F00, 0xFF009E73, 0xFFCC79A7, 0xFF56B4E9, 0xFFD55E00, 0xFF7F7F7F, 0xFFF0E442};
 
 // Stops of a perceptually uniform dark-blue to yellow ramp.
 constexpr std::array<QRgb, 6> Ramp{0xFF440154, 0xFF414487, 0xFF2A788E, 0xFF22A884, 0xFF7AD151, 0xFFFDE725};

@@ -9,13 +9,21 @@
 struct TColourScale {
     enum class TKind { Qualitative, Linear, Logarithmic };
     TKind Kind = TKind::Qualitative;
-    // The values at the two ends of the bar (for a logarithmic scale, the values themselves).
+    // The values at the two ends of the bar (for a logarithmic scale, the values themselves); a
+    // qualitative scale numbers its values from Low = 1 to High.
     double Low = 0.0;
     double High = 1.0;
+    // The values are whole numbers, labelled at least 1 apart.
+    bool Whole = false;
+    // What the colours show, with the units.
     QString Caption;
 };
 
-// The colour of an injection: a qualitative palette in turn, so neighbouring injections differ.
+// The number of colours of the qualitative palette, which numbers beyond it take again in turn.
+inline constexpr int QualitativeColourCount = 8;
+
+// The colour of an injection (or of any number from 1): a qualitative palette in turn, so
+// neighbouring numbers differ.
 QColor InjectionColour(int32_t injection);
 // The colour of a value on a continuous scale, from dark blue (low) to yellow (high).
 QColor ScaleColour(const TColourScale& scale, double value);

@@ -1,11 +1,14 @@
 #include "draw/PictureLayout.h"
 
+#include "draw/PointColours.h"
+
 #include <QObject>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -66,47 +69,26 @@ bool RunsAlongX(const std::vector<const TElectrode*>& electrodes) {
     return (*maxX)->X - (*minX)->X >= (*maxY)->Y - (*minY)->Y;
 }
 
-// The value a continuous colour scale shows for the point.
-double ColourValue(TColourBy colourBy, const TPlotPoint& p) {
-    switch (colourBy) {
-    case TColourBy::Level:
-        return p.Level;
-    case TColourBy::Depth:
-        return p.PseudoDepth.value_or(p.Z);
-    case TColourBy::Injection:
-    case TColourBy::GeometricFactor:
-        break;
-    }
-    return std::abs(p.K);
+// Marks closer than this (metres) stand at one place.
+constexpr double PlaceTolerance = 1e-6;
+
+// The key of a place, to the place tolerance.
+std::pair<long long, long long> PlaceKey(QPointF at) {
+    return {std::llround(at.x() / PlaceTolerance), std::llround(at.y() / PlaceTolerance)};
 }
 
-TColourScale ScaleOf(TColourBy colourBy, const std::vector<TPlotPoint>& points,
-                     const std::vector<size_t>& drawn) {
-    TColourScale scale;
-    if (colourBy == TColourBy::Injection) {
-        scale.Caption = QObject::tr("injection");
-        return scale;
+// Counts the marks at each place and marks all but the last drawn there as covered.
+void StackPlaces(std::vector<TMark>& marks) {
+    std::map<std::pair<long long, long long>, std::vector<size_t>> places;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        places[PlaceKey(marks[i].At)].push_back(i);
     }
-    double low = HUGE_VAL;
-    double high = -HUGE_VAL;
-    for (const size_t i : drawn) {
-        const double value = ColourValue(colourBy, points[i]);
-        low = std::min(low, value);
-        high = std::max(high, value);
+    for (const auto& [key, stacked] : places) {
+        for (const size_t i : stacked) {
+            marks[i].Count = static_cast<int32_t>(stacked.size());
+            marks[i].Covered = i != stacked.back();
+        }
     }
-    scale.Low = drawn.empty() ? 0.0 : low;
-    scale.High = drawn.empty() ? 1.0 : high;
-    scale.Kind = colourBy == TColourBy::GeometricFactor ? TColourScale::TKind::Logarithmic
-                                                        : TColourScale::TKind::Linear;
-    scale.Caption = colourBy == TColourBy::GeometricFactor ? QObject::tr("|K|")
-                    : colourBy == TColourBy::Level         ? QObject::tr("level")
-                                                           : QObject::tr("depth (m)");
-    return scale;
-}
-
-QColor FillOf(TColourBy colourBy, const TColourScale& scale, const TPlotPoint& p) {
-    return colourBy == TColourBy::Injection ? InjectionColour(p.Injection)
-                                            : ScaleColour(scale, ColourValue(colourBy, p));
 }
 
 QRectF PaddedBounds(const TPictureLayout& layout) {
@@ -255,14 +237,17 @@ TPictureLayout LayoutPicture(const TSequence& sequence, const std::vector<TPlotP
         });
     }
     TPictureLayout layout;
-    layout.Scale = ScaleOf(options.ColourBy, points, drawn);
+    TPointColours colours =
+        ColourPoints(options.ColourBy, projection.Kind == TViewKind::BoreholeSection, points, drawn);
+    layout.Scale = std::move(colours.Scale);
     layout.KLimit = options.KLimit;
     layout.Marks.reserve(drawn.size());
     for (const size_t i : drawn) {
         const TPlotPoint& p = points[i];
         const bool exceeds = options.KLimit && std::abs(p.K) > *options.KLimit;
-        layout.Marks.push_back({projection.Point(p), i, FillOf(options.ColourBy, layout.Scale, p), exceeds});
+        layout.Marks.push_back({projection.Point(p), i, colours.Fills[i], exceeds});
     }
+    StackPlaces(layout.Marks);
     for (const TElectrode* e : electrodes) {
         if (const auto at = projection.Electrode(*e)) {
             layout.Electrodes.push_back(*at);
@@ -274,4 +259,15 @@ TPictureLayout LayoutPicture(const TSequence& sequence, const std::vector<TPlotP
     SetAxes(layout, projection);
     layout.Bounds = PaddedBounds(layout);
     return layout;
+}
+
+std::vector<size_t> MarksAtPlaceOf(const TPictureLayout& layout, size_t mark) {
+    std::vector<size_t> marks;
+    const auto key = PlaceKey(layout.Marks[mark].At);
+    for (size_t i = 0; i < layout.Marks.size(); ++i) {
+        if (PlaceKey(layout.Marks[i].At) == key) {
+            marks.push_back(i);
+        }
+    }
+    return marks;
 }

@@ -22,6 +22,10 @@ struct TMark {
     QColor Fill;
     // |K| is above the user's limit.
     bool Exceeds = false;
+    // How many marks stand at this place, this one included.
+    int32_t Count = 1;
+    // A mark drawn later stands at the same place and hides this one: it is not painted.
+    bool Covered = false;
 };
 
 // Everything a picture shows, in world coordinates: metres, upwards positive, so pseudo-depths
@@ -41,7 +45,8 @@ struct TPictureLayout {
     TColourScale Scale;
     // The |K| above which marks are ringed.
     std::optional<double> KLimit;
-    // Drawn above the plot when not empty (exported pictures), cut short to fit the page.
+    // Drawn above the plot when not empty (exported pictures), cut short to leave room for the notes
+    // on the marks at the right.
     QString Title;
 };
 
@@ -54,6 +59,9 @@ TColourBy DefaultColour(const TPictureView& view);
 
 // The rows (by ascending Y), then the columns (by ascending X) of the defined surface electrodes.
 std::vector<TGridLine> GridLines(const TSequence& sequence);
+
+// The marks at the place of the given one, in drawing order (the one on top last).
+std::vector<size_t> MarksAtPlaceOf(const TPictureLayout& layout, size_t mark);
 
 // The marks, electrodes and axes of the chosen view.
 TPictureLayout LayoutPicture(const TSequence& sequence, const std::vector<TPlotPoint>& points,

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-// What the colour of a point tells.
-enum class TColourBy { Injection, GeometricFactor, Level, Depth };
+// What the colour of a point tells. CurrentPair numbers the pairs of current electrodes (A, B) in
+// the order of their first use.
+enum class TColourBy { Injection, GeometricFactor, Level, Depth, CurrentPair };
 
 // Which picture of the survey is drawn.
 enum class TViewKind {

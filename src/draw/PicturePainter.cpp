@@ -1,7 +1,9 @@
 #include "draw/PicturePainter.h"
 
 #include "draw/PictureAxes.h"
+#include "draw/SvgMarkOrder.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QObject>
 #include <QPaintEngine>
@@ -10,13 +12,17 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr double LeftMargin = 64.0;
 constexpr double BottomMargin = 48.0;
 constexpr double TopMargin = 28.0;
-constexpr double RightMargin = 96.0;
+constexpr double BarGap = 14.0;
+constexpr double BarWidth = 14.0;
+constexpr double RightMargin = BarGap + BarWidth + ColourBarTextRoom + 4.0;
 constexpr double ElectrodeSize = 6.0;
 const QColor ExceedingColour(220, 0, 0);
 
@@ -37,15 +43,9 @@ void PaintElectrodes(QPainter& painter, const TPictureLayout& layout, const QTra
     }
 }
 
-// The title across the top margin, elided where it would run past the page.
-void PaintTitle(QPainter& painter, const QString& title, const QRectF& page) {
-    if (title.isEmpty()) {
-        return;
-    }
-    const QRectF line(page.left() + 8.0, page.top(), page.width() - 16.0, TopMargin);
-    painter.setPen(Qt::black);
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, static_cast<int>(line.width())));
+// The pen and brush of a mark as one number.
+quint64 LookOf(const TMark& mark) {
+    return (static_cast<quint64>(mark.Fill.rgba()) << 1U) | (mark.Exceeds ? 1U : 0U);
 }
 
 // Sets the pen and brush of a mark.
@@ -62,7 +62,7 @@ class TMarkStamps {
     explicit TMarkStamps(double pixelRatio) : PixelRatio(pixelRatio) {}
 
     const QImage& For(const TMark& mark) {
-        const quint64 key = (static_cast<quint64>(mark.Fill.rgba()) << 1U) | (mark.Exceeds ? 1U : 0U);
+        const quint64 key = (LookOf(mark) << 8U) | static_cast<quint64>(std::min(mark.Count, 255));
         auto found = Stamps.find(key);
         if (found == Stamps.end()) {
             found = Stamps.emplace(key, Draw(mark)).first;
@@ -70,18 +70,20 @@ class TMarkStamps {
         return found->second;
     }
 
-    static constexpr double Half = MarkRadius + 2.0;
+    static double HalfOf(const TMark& mark) { return MarkRadiusOf(mark.Count) + 2.0; }
 
   private:
     QImage Draw(const TMark& mark) const {
-        const int side = static_cast<int>(std::ceil(2.0 * Half * PixelRatio));
+        const double half = HalfOf(mark);
+        const int side = static_cast<int>(std::ceil(2.0 * half * PixelRatio));
         QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
         stamp.setDevicePixelRatio(PixelRatio);
         stamp.fill(Qt::transparent);
         QPainter painter(&stamp);
         painter.setRenderHint(QPainter::Antialiasing, true);
         PrepareMark(painter, mark);
-        painter.drawEllipse(QPointF(Half, Half), MarkRadius, MarkRadius);
+        const double radius = MarkRadiusOf(mark.Count);
+        painter.drawEllipse(QPointF(half, half), radius, radius);
         return stamp;
     }
 
@@ -89,25 +91,79 @@ class TMarkStamps {
     std::unordered_map<quint64, QImage> Stamps;
 };
 
-// Images get a stamp per mark, which is many times faster; drawings (SVG) one disc per mark.
+// A drawing (SVG) gets one disc per mark, the marks of one look together where that changes nothing
+// that is seen, so that it sets the pen and brush once per group of them.
+void DrawMarks(QPainter& painter, const TPictureLayout& layout, const QTransform& toPage) {
+    std::vector<const TMark*> shown;
+    std::vector<TMarkDisc> discs;
+    for (const TMark& mark : layout.Marks) {
+        if (!mark.Covered) {
+            shown.push_back(&mark);
+            discs.push_back({toPage.map(mark.At), MarkRadiusOf(mark.Count) + 1.25, LookOf(mark)});
+        }
+    }
+    const TMark* previous = nullptr;
+    for (const size_t i : SvgMarkOrder(discs)) {
+        const TMark& mark = *shown[i];
+        if (previous == nullptr || LookOf(*previous) != LookOf(mark)) {
+            PrepareMark(painter, mark);
+        }
+        previous = &mark;
+        const double radius = MarkRadiusOf(mark.Count);
+        painter.drawEllipse(discs[i].Centre, radius, radius);
+    }
+}
+
+// Images get a stamp per mark, which is many times faster.
 void PaintMarks(QPainter& painter, const TPictureLayout& layout, const QTransform& toPage) {
     if (painter.paintEngine()->type() != QPaintEngine::Raster) {
-        // A drawing starts a new style group at every change of pen or brush: set them only when the
-        // look of the mark changes.
-        const TMark* previous = nullptr;
-        for (const TMark& mark : layout.Marks) {
-            if (previous == nullptr || previous->Fill != mark.Fill || previous->Exceeds != mark.Exceeds) {
-                PrepareMark(painter, mark);
-            }
-            previous = &mark;
-            painter.drawEllipse(toPage.map(mark.At), MarkRadius, MarkRadius);
-        }
+        DrawMarks(painter, layout, toPage);
         return;
     }
     TMarkStamps stamps(painter.device()->devicePixelRatioF());
-    const QPointF half(TMarkStamps::Half, TMarkStamps::Half);
     for (const TMark& mark : layout.Marks) {
-        painter.drawImage(toPage.map(mark.At) - half, stamps.For(mark));
+        if (!mark.Covered) {
+            const double half = TMarkStamps::HalfOf(mark);
+            painter.drawImage(toPage.map(mark.At) - QPointF(half, half), stamps.For(mark));
+        }
+    }
+}
+
+// What the marks' rings (in red) and sizes mean, as (text, colour), left to right.
+std::vector<std::pair<QString, QColor>> Notes(const TPictureLayout& layout) {
+    std::vector<std::pair<QString, QColor>> notes;
+    if (layout.KLimit) {
+        notes.emplace_back(QObject::tr("ringed: |K| > %1").arg(*layout.KLimit), ExceedingColour);
+    }
+    if (std::any_of(layout.Marks.begin(), layout.Marks.end(), [](const TMark& m) { return m.Count > 1; })) {
+        notes.emplace_back(QObject::tr("larger dot: more points at one place"), Qt::black);
+    }
+    return notes;
+}
+
+// The line across the top margin: the title at the left, cut short where it would meet the notes
+// at the right; the notes are cut short where the line is too short for them.
+void PaintTopLine(QPainter& painter, const TPictureLayout& layout, const QRectF& page) {
+    const QRectF line(page.left() + 8.0, page.top(), page.width() - 16.0, TopMargin);
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const QString gap = QStringLiteral("    ");
+    double right = line.right();
+    const auto notes = Notes(layout);
+    for (auto note = notes.rbegin(); note != notes.rend(); ++note) {
+        const QString text = metrics.elidedText(note->first + (note == notes.rbegin() ? QString() : gap),
+                                                Qt::ElideRight, std::max(0.0, right - line.left()));
+        const double width = metrics.horizontalAdvance(text);
+        painter.setPen(note->second);
+        painter.drawText(QRectF(right - width, line.top(), width, line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        right -= width;
+    }
+    if (!layout.Title.isEmpty() && right - line.left() > metrics.horizontalAdvance(gap)) {
+        const double room = right - line.left() - metrics.horizontalAdvance(gap);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(line.left(), line.top(), room, line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(layout.Title, Qt::ElideRight, room));
     }
 }
 
@@ -141,28 +197,27 @@ void PaintPicture(QPainter& painter, const TPictureLayout& layout, const QRectF&
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(plot);
     PaintBoreholes(painter, layout, worldToPage);
-    PaintElectrodes(painter, layout, worldToPage);
     PaintMarks(painter, layout, worldToPage);
+    PaintElectrodes(painter, layout, worldToPage);
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintAxes(painter, layout, plot, worldToPage);
-    PaintTitle(painter, layout.Title, page);
-    PaintColourBar(painter, layout.Scale, QRectF(plot.right() + 16.0, plot.top(), 16.0, plot.height()));
-    if (layout.KLimit) {
-        painter.setPen(ExceedingColour);
-        painter.drawText(QRectF(plot.right() + 4.0, plot.bottom() + 8.0, RightMargin - 4.0, 32.0),
-                         Qt::AlignLeft | Qt::TextWordWrap,
-                         QObject::tr("ringed: |K| > %1").arg(*layout.KLimit));
-    }
+    PaintTopLine(painter, layout, page);
+    PaintColourBar(painter, layout.Scale, QRectF(plot.right() + BarGap, plot.top(), BarWidth, plot.height()));
     painter.restore();
 }
 
 std::optional<size_t> MarkAt(const TPictureLayout& layout, const QTransform& worldToPage, QPointF at) {
     for (auto mark = layout.Marks.rbegin(); mark != layout.Marks.rend(); ++mark) {
         const QPointF d = worldToPage.map(mark->At) - at;
-        if (QPointF::dotProduct(d, d) <= MarkRadius * MarkRadius) {
+        const double radius = MarkRadiusOf(mark->Count);
+        if (!mark->Covered && QPointF::dotProduct(d, d) <= radius * radius) {
             return static_cast<size_t>(std::distance(layout.Marks.begin(), mark.base()) - 1);
         }
     }
     return std::nullopt;
+}
+
+double MarkRadiusOf(int32_t count) {
+    return MarkRadius + std::min(1.5 * std::log2(std::max(count, 1)), MarkRadius);
 }

@@ -1,5 +1,6 @@
 #include "ui/KHistogram.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 
 namespace {
 constexpr double BarWidth = 0.1;
-constexpr int Margin = 18;
+constexpr double TickLength = 4.0;
 const QColor Above(220, 0, 0);
 } // namespace
 
@@ -49,15 +50,25 @@ int TKHistogram::Exceeding() const {
 void TKHistogram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const QRectF plot = QRectF(rect()).adjusted(Margin, 4, -4, -Margin);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignCenter,
-                     tr("log10 |K|"));
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const int tallest = Counts.empty() ? 1 : std::max(1, *std::max_element(Counts.begin(), Counts.end()));
+    const auto countTicks = ScaleTicks(0.0, tallest, false, true, 4);
+    double labelWidth = 0.0;
+    for (const TScaleTick& tick : countTicks) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tick.Label));
+    }
+    const double line = metrics.height();
+    const QRectF plot = QRectF(rect()).adjusted(line + labelWidth + 2 * TickLength, line / 2.0, -line,
+                                                -(2.0 * line + TickLength));
+    PaintCountAxis(painter, plot, countTicks, tallest);
+    painter.drawText(QRectF(plot.left(), plot.bottom() + TickLength + line, plot.width(), line),
+                     Qt::AlignCenter,
+                     metrics.elidedText(tr("|K| (m), logarithmic"), Qt::ElideRight, plot.width()));
     if (Counts.empty()) {
         painter.drawRect(plot);
         return;
     }
-    const int tallest = *std::max_element(Counts.begin(), Counts.end());
     const double width = plot.width() / static_cast<double>(Counts.size());
     const std::optional<double> edge = Limit ? std::optional(std::log10(*Limit)) : std::nullopt;
     for (size_t i = 0; i < Counts.size(); ++i) {
@@ -70,11 +81,52 @@ void TKHistogram::paintEvent(QPaintEvent*) {
     }
     painter.drawRect(plot);
     const double span = static_cast<double>(Counts.size()) * BarWidth;
-    painter.drawText(QRectF(0, plot.bottom() + 2, 2 * Margin, Margin - 2), Qt::AlignCenter,
-                     QString::number(First, 'f', 0));
+    PaintValueAxis(painter, plot, span);
     if (edge) {
         const double x = plot.left() + (*edge - First) / span * plot.width();
         painter.setPen(QPen(Above, 2));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+}
+
+// The counts up the left side, and the caption "quadripoles" along it.
+void TKHistogram::PaintCountAxis(QPainter& painter, const QRectF& plot, const std::vector<TScaleTick>& ticks,
+                                 int tallest) {
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const auto at = [&](double count) { return plot.bottom() - plot.height() * count / tallest; };
+    for (const TScaleTick& tick : FittingTicks(
+             ticks, at, [&metrics](const QString&) { return metrics.height(); }, 1.0)) {
+        const double y = at(tick.Value);
+        painter.drawLine(QPointF(plot.left() - TickLength, y), QPointF(plot.left(), y));
+        const double top = std::clamp(y - metrics.height() / 2.0, 0.0, height() - metrics.height());
+        painter.drawText(QRectF(metrics.height(), top, plot.left() - TickLength - 2.0 - metrics.height(),
+                                metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, tick.Label);
+    }
+    painter.save();
+    painter.translate(0.0, plot.center().y());
+    painter.rotate(-90.0);
+    painter.drawText(QRectF(-plot.height() / 2.0, 0.0, plot.height(), metrics.height()), Qt::AlignCenter,
+                     metrics.elidedText(tr("quadripoles"), Qt::ElideRight, plot.height()));
+    painter.restore();
+}
+
+// |K| below the bars: the smallest and largest edges and the 1-2-5 steps of each decade that fit.
+void TKHistogram::PaintValueAxis(QPainter& painter, const QRectF& plot, double span) {
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const double low = std::pow(10.0, First);
+    const double high = std::pow(10.0, First + span);
+    const auto at = [&](double k) { return plot.left() + (std::log10(k) - First) / span * plot.width(); };
+    const auto ticks = FittingTicks(
+        ScaleTicks(low, high, true, false, 0), at,
+        [&metrics](const QString& label) { return metrics.horizontalAdvance(label); },
+        metrics.horizontalAdvance(QLatin1Char(' ')));
+    for (const TScaleTick& tick : ticks) {
+        const double x = at(tick.Value);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + TickLength));
+        const double labelWidth = metrics.horizontalAdvance(tick.Label);
+        const double left = std::clamp(x - labelWidth / 2.0, 0.0, width() - labelWidth);
+        painter.drawText(QRectF(left, plot.bottom() + TickLength, labelWidth, metrics.height()),
+                         Qt::AlignCenter, tick.Label);
     }
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "draw/ScaleTicks.h"
+
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
+class QPainter;
+class QRectF;
+
 // The histogram of log10 |K| over the quadripoles, with the user's limit drawn as a red line and
-// the bars above it in red.
+// the bars above it in red; |K| is labelled below, the counts on the left.
 class TKHistogram : public QWidget {
     Q_OBJECT
   public:
@@ -24,6 +29,10 @@ class TKHistogram : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void PaintCountAxis(QPainter& painter, const QRectF& plot, const std::vector<TScaleTick>& ticks,
+                        int tallest);
+    void PaintValueAxis(QPainter& painter, const QRectF& plot, double span);
+
     std::vector<double> Magnitudes;
     std::optional<double> Limit;
     std::vector<int> Counts;

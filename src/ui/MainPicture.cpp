@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "plan/OptimiserName.h"
 #include "ui/Picture.h"
 #include "ui/SurveyDocument.h"
 
@@ -15,5 +16,8 @@ void TMainFrm::PictureBtnClick() {
     const bool borehole = BoreholeRb->isChecked();
     const std::unique_ptr<TSequence> located = SurveyDocument->SurveyedView(TSiteView::Profile, borehole);
     TPictureFrm picture(located ? *located : *Document, borehole, this);
+    const TPlanOptions options = PlanOptions();
+    picture.SetExportContext(
+        options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser)) : QString(), LastDirectory);
     picture.exec();
 }

@@ -5,6 +5,7 @@
 #include "draw/PictureTitle.h"
 #include "ui/DialogParts.h"
 #include "ui/Editsequence.h"
+#include "ui/FileNames.h"
 #include "ui/KHistogram.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/NamedWidget.h"
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -70,8 +72,13 @@ TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* pare
     PictureCanvas = MakeNamed<TPictureCanvas>("PictureCanvas");
     ViewList = MakeNamed<QComboBox>("ViewList");
     ColourList = MakeNamed<QComboBox>("ColourList");
-    ColourList->addItems(
-        {tr("Injection"), tr("|K|"), tr("Level"), borehole ? tr("Depth") : tr("Pseudo-depth")});
+    for (const auto& [caption, colourBy] :
+         {std::pair{tr("Injection"), TColourBy::Injection},
+          std::pair{tr("Current pair"), TColourBy::CurrentPair},
+          std::pair{tr("|K|"), TColourBy::GeometricFactor}, std::pair{tr("Level"), TColourBy::Level},
+          std::pair{borehole ? tr("Depth") : tr("Pseudo-depth"), TColourBy::Depth}}) {
+        ColourList->addItem(caption, static_cast<int>(colourBy));
+    }
     FitBtn = MakeButton("FitBtn", tr("Fit"));
     ExportPngBtn = MakeButton("ExportPngBtn", tr("Export PNG..."));
     ExportSvgBtn = MakeButton("ExportSvgBtn", tr("Export SVG..."));
@@ -118,7 +125,7 @@ TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* pare
     UndrawnLbl->setText(
         undrawn == 0 ? QString() : tr("%1 quadripoles have no pseudo-depth and are not drawn.").arg(undrawn));
     FillViewList();
-    ColourList->setCurrentIndex(static_cast<int>(DefaultColour(Views.front())));
+    ColourList->setCurrentIndex(ColourList->findData(static_cast<int>(DefaultColour(Views.front()))));
     connect(ViewList, &QComboBox::currentIndexChanged, this, &TPictureFrm::ViewListChange);
     connect(ColourList, &QComboBox::currentIndexChanged, this, &TPictureFrm::ColourListChange);
     connect(KLimitEdit, &QLineEdit::textChanged, this, &TPictureFrm::KLimitEditChange);
@@ -171,8 +178,8 @@ std::optional<double> TPictureFrm::KLimit() const {
 
 TPictureOptions TPictureFrm::Options() const {
     const auto view = static_cast<size_t>(std::max(ViewList->currentIndex(), 0));
-    return {Views[std::min(view, Views.size() - 1)], static_cast<TColourBy>(ColourList->currentIndex()),
-            KLimit()};
+    return {Views[std::min(view, Views.size() - 1)],
+            static_cast<TColourBy>(ColourList->currentData().toInt()), KLimit()};
 }
 
 void TPictureFrm::ShowPicture(bool fit) {
@@ -209,17 +216,26 @@ void TPictureFrm::ExportSvgBtnClick() {
 }
 
 void TPictureFrm::Export(const QString& filter, const QString& suffix) {
+    const QString folder = LastDirectory != nullptr ? *LastDirectory : QString();
     const QString fileName = TFileDialog::GetSaveFileName(
-        this, {tr("Export picture"), PictureFileStem(Sequence, Borehole) + QLatin1Char('.') + suffix, filter,
-               suffix});
+        this, {tr("Export picture"), folder + PictureFileStem(Sequence, Borehole) + QLatin1Char('.') + suffix,
+               filter, suffix});
     if (fileName.isEmpty()) {
         return;
     }
+    if (LastDirectory != nullptr) {
+        RememberLastFolder(*LastDirectory, fileName);
+    }
     TPictureLayout layout = PictureCanvas->Layout();
-    layout.Title = PictureTitle(Sequence, Borehole, Points, QString());
+    layout.Title = PictureTitle(Sequence, Borehole, Points, Optimiser);
     if (const QString problem = WritePicture(fileName, layout); !problem.isEmpty()) {
         TMessageBox::Show(this, problem, QMessageBox::Warning);
     }
+}
+
+void TPictureFrm::SetExportContext(const QString& optimiser, QString& lastDirectory) {
+    Optimiser = optimiser;
+    LastDirectory = &lastDirectory;
 }
 
 void TPictureFrm::ViewerBtnClick() {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -19,13 +20,17 @@ class TKHistogram;
 class TPictureCanvas;
 
 // The picture window: the computed sequence's plotting points as a pseudosection, a plan view or a
-// borehole section, coloured by injection, |K|, level or depth, with the histogram of log10 |K|
+// borehole section, coloured by injection, current pair, |K|, level or depth, with the histogram of log10 |K|
 // and a limit that marks the largest factors. It reads the document given at creation, which must
 // not change while it is open.
 class TPictureFrm : public QDialog {
     Q_OBJECT
   public:
     TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent = nullptr);
+
+    // The optimiser named in the exported pictures' title (empty when the sequence was not
+    // optimised), and the folder the export dialogs start in, which follows the folder chosen.
+    void SetExportContext(const QString& optimiser, QString& lastDirectory);
 
     // The limit typed in KLimitEdit: none when empty, or when the text is not a positive number.
     std::optional<double> KLimit() const;
@@ -55,6 +60,8 @@ class TPictureFrm : public QDialog {
     const std::vector<TPlotPoint> Points;
     std::vector<TPictureView> Views;
     QPointer<TEditSequenceFrm> Viewer;
+    QString Optimiser;
+    QString* LastDirectory = nullptr;
 
     TPictureCanvas* PictureCanvas;
     QComboBox* ViewList;

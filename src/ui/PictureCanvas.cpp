@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -49,12 +50,22 @@ std::optional<size_t> TPictureCanvas::PointAt(QPoint at) const {
     return std::nullopt;
 }
 
+// The text of each point at the mark's place, the one on top first.
+QString TPictureCanvas::PlaceText(size_t mark) const {
+    const std::vector<size_t> marks = MarksAtPlaceOf(Shown, mark);
+    QStringList texts;
+    for (auto at = marks.rbegin(); at != marks.rend(); ++at) {
+        texts << PointText((*Points)[Shown.Marks[*at].Point]);
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
 bool TPictureCanvas::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const auto point = PointAt(help->pos());
-        if (point && Points != nullptr) {
-            QToolTip::showText(help->globalPos(), PointText((*Points)[*point]), this);
+        const auto mark = MarkAt(Shown, WorldToWidget(), QPointF(help->pos()));
+        if (mark && Points != nullptr) {
+            QToolTip::showText(help->globalPos(), PlaceText(*mark), this);
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The picture on screen: draws a layout as the exports do, zooms with the wheel around the mouse,
-// pans with a drag, shows the hovered point's text as a tooltip and reports a click on a point.
+// pans with a drag, shows the text of the hovered point (of every point at its place) as a tooltip
+// and reports a click on a point.
 class TPictureCanvas : public QWidget {
     Q_OBJECT
   public:
@@ -39,6 +40,7 @@ class TPictureCanvas : public QWidget {
 
   private:
     std::optional<size_t> PointAt(QPoint at) const;
+    QString PlaceText(size_t mark) const;
 
     TPictureLayout Shown;
     const std::vector<TPlotPoint>* Points = nullptr;

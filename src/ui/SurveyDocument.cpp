@@ -87,8 +87,7 @@ void TSurveyDocument::SetDocumentFile(const QString& fileName) {
 }
 
 void TSurveyDocument::RememberFolder(const QString& fileName) {
-    LastDirectory = FolderOf(fileName);
-    TUserSettings::SetLastFolder(LastDirectory);
+    RememberLastFolder(LastDirectory, fileName);
 }
 
 // Edits of the grid heard in this turn of the event loop count as unsaved work too.

@@ -10,10 +10,12 @@
 #include <QImage>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -121,21 +123,31 @@ TEST(CliPicture, PngOfALineHoldsOneMarkPerPoint) {
     EXPECT_EQ(CountMarksByColour(image), DrawnPoints(figures));
 }
 
-TEST(CliPicture, SvgParsesAndHoldsOneMarkPerDrawnPoint) {
-    for (const std::string& survey : std::vector<std::string>{
-             "--line 24 --levels 1-6 --colour k --k-limit 500", "--grid 6 5 --array \"Wenner\" --levels 1-2",
-             "--electrodes " + Fixtures + "/boreholes4x16.txt --borehole --levels 1-3 --colour level",
-             "--line 10 --array \"complete pole-pole\" --levels 1-4 --colour depth"}) {
+// Points at one place share one mark: a line's pseudosection places them by X and pseudo-depth, a
+// grid's plan by X and Y, a borehole section by X and Z.
+TEST(CliPicture, SvgParsesAndHoldsOneMarkPerPlace) {
+    const std::pair<std::string, std::array<const char*, 2>> cases[] = {
+        {"--line 24 --levels 1-6 --colour k --k-limit 500", {"x", "pseudo_depth"}},
+        {"--grid 6 5 --array \"Wenner\" --levels 1-2", {"x", "y"}},
+        {"--electrodes " + Fixtures + "/boreholes4x16.txt --borehole --levels 1-3 --colour level",
+         {"x", "z"}},
+        {"--line 10 --array \"complete pole-pole\" --levels 1-4 --colour pair", {"x", "pseudo_depth"}}};
+    for (const auto& [survey, axes] : cases) {
         SCOPED_TRACE(survey);
         const TTempFolder folder;
         const std::string svg = folder.File("picture.svg");
         const TRun run = RunWithoutDisplay(survey + " --json --points --picture " + svg, folder);
         ASSERT_EQ(run.Exit, 0) << run.Err;
         const auto figures = nlohmann::json::parse(run.Out);
-        const bool borehole = survey.find("--borehole") != std::string::npos;
-        const size_t drawn = borehole ? figures.at("points").size() : DrawnPoints(figures);
-        ASSERT_GT(drawn, 0U);
-        EXPECT_EQ(CountSvgMarks(svg), drawn);
+        std::set<std::pair<long long, long long>> places;
+        for (const auto& point : figures.at("points")) {
+            if (!point.at(axes[0]).is_null() && !point.at(axes[1]).is_null()) {
+                places.emplace(std::llround(point.at(axes[0]).get<double>() * 1e5),
+                               std::llround(point.at(axes[1]).get<double>() * 1e5));
+            }
+        }
+        ASSERT_GT(places.size(), 0U);
+        EXPECT_EQ(CountSvgMarks(svg), places.size());
     }
 }
 

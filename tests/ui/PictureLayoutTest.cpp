@@ -3,12 +3,21 @@
 #include "UiTestMain.h"
 #include "draw/PicturePainter.h"
 #include "draw/PointText.h"
+#include "draw/ScaleTicks.h"
+#include "draw/SvgMarkOrder.h"
 #include "plan/SequencePlan.h"
+#include "ui/PictureCanvas.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -119,6 +128,152 @@ class TPictureLayoutTest : public QObject {
         const TMark& mark = layout.Marks[5];
         QCOMPARE(MarkAt(layout, toPage, toPage.map(mark.At) + QPointF(2.0, 2.0)), std::optional<size_t>{5});
         QVERIFY(!MarkAt(layout, toPage, QPointF(1.0, 1.0)));
+    }
+
+    // A bar labels its two ends first, then the powers of ten, then their 2 and 5 multiples (round
+    // steps on a linear scale), keeping only the labels that leave room for those before them.
+    void ScalesLabelTheirEndsAndRoundSteps() {
+        const auto values = [](const std::vector<TScaleTick>& ticks) {
+            QStringList labels;
+            for (const TScaleTick& tick : ticks) {
+                labels << tick.Label;
+            }
+            return labels.join(QLatin1Char(' '));
+        };
+        QCOMPARE(values(ScaleTicks(12.566, 25132.7, true, false, 0)),
+                 QStringLiteral("12.6 25133 100 1000 10000 20 200 2000 20000 50 500 5000"));
+        QCOMPARE(values(ScaleTicks(0.52, 3.1, false, false, 3)), QStringLiteral("0.52 3.1 1 2 3"));
+        QCOMPARE(values(ScaleTicks(1.0, 3.0, false, true, 8)), QStringLiteral("1 3 2"));
+        QCOMPARE(values(ScaleTicks(2e5, 1.26e6, true, false, 0)), QStringLiteral("2e5 1.26e6 1e6 5e5"));
+        // Labels 10 units long at their value: 12.6 and 25133 first, then what does not touch them.
+        const auto fitting = FittingTicks(
+            ScaleTicks(12.566, 25132.7, true, false, 0), [](double v) { return 40.0 * std::log10(v); },
+            [](const QString&) { return 10.0; }, 2.0);
+        QCOMPARE(values(fitting), QStringLiteral("12.6 25133 100 1000 10000 200 2000 50 500 5000"));
+    }
+
+    // Every colouring says what it shows, with its units; the level tells which rank it is.
+    void ColourCaptionsSayWhatTheyShow() {
+        const auto survey = ComputedGrid(24, 1);
+        const auto points = PlotPoints(*survey, false);
+        const TPictureView view = DefaultView(*survey, false);
+        const auto caption = [&](TColourBy colourBy) {
+            return LayoutPicture(*survey, points, {view, colourBy, {}}).Scale.Caption;
+        };
+        QCOMPARE(caption(TColourBy::GeometricFactor), QStringLiteral("|K| (m)"));
+        QCOMPARE(caption(TColourBy::Depth), QStringLiteral("pseudo-depth (m)"));
+        QCOMPARE(caption(TColourBy::Level), QStringLiteral("level: rank of pseudo-depth"));
+        QCOMPARE(caption(TColourBy::Injection), QStringLiteral("injection (8 colours in turn)"));
+        QCOMPARE(caption(TColourBy::CurrentPair), QStringLiteral("current pair A, B (8 colours in turn)"));
+    }
+
+    // Points of one pair of current electrodes share a colour; pairs that follow each other differ.
+    void CurrentPairsTakeThePaletteInTurn() {
+        const auto survey = ComputedGrid(12, 1);
+        const auto points = PlotPoints(*survey, false);
+        const TPictureLayout layout =
+            LayoutPicture(*survey, points, {DefaultView(*survey, false), TColourBy::CurrentPair, {}});
+        std::map<std::pair<int32_t, int32_t>, QColor> colours;
+        std::vector<std::pair<int32_t, int32_t>> order;
+        for (const TMark& mark : layout.Marks) {
+            const TQuadripole& q = points[mark.Point].Electrodes;
+            const auto [known, added] = colours.try_emplace({q.A, q.B}, mark.Fill);
+            QCOMPARE(known->second, mark.Fill);
+            if (added) {
+                order.emplace_back(q.A, q.B);
+            }
+        }
+        QCOMPARE(layout.Scale.High, static_cast<double>(colours.size()));
+        for (size_t i = 1; i < order.size(); ++i) {
+            QVERIFY(colours[order[i]] != colours[order[i - 1]]);
+        }
+    }
+
+    // In a plan, points at one place count each other; only the last drawn (the deepest) is painted
+    // and found under the mouse, larger for more points; the hover lists them all.
+    void PointsAtOnePlaceAreCounted() {
+        const auto survey = ComputedGrid(8, 3);
+        const auto points = PlotPoints(*survey, false);
+        const TPictureLayout layout =
+            LayoutPicture(*survey, points, {DefaultView(*survey, false), TColourBy::Depth, {}});
+        std::map<std::pair<double, double>, std::vector<size_t>> places;
+        for (size_t i = 0; i < layout.Marks.size(); ++i) {
+            places[{layout.Marks[i].At.x(), layout.Marks[i].At.y()}].push_back(i);
+        }
+        QVERIFY(places.size() < layout.Marks.size());
+        const QTransform toPage = FitTransform(layout, PlotArea(QRectF(0, 0, 1600, 900)));
+        for (const auto& [place, marks] : places) {
+            for (const size_t i : marks) {
+                QCOMPARE(layout.Marks[i].Count, static_cast<int32_t>(marks.size()));
+                QCOMPARE(layout.Marks[i].Covered, i != marks.back());
+            }
+            QCOMPARE(MarksAtPlaceOf(layout, marks.front()), marks);
+            const double deepest = *points[layout.Marks[marks.back()].Point].PseudoDepth;
+            for (const size_t i : marks) {
+                QVERIFY(*points[layout.Marks[i].Point].PseudoDepth <= deepest);
+            }
+            QCOMPARE(MarkAt(layout, toPage, toPage.map(layout.Marks[marks.front()].At)),
+                     std::optional<size_t>{marks.back()});
+        }
+        QVERIFY(MarkRadiusOf(2) > MarkRadiusOf(1));
+        QCOMPARE(MarkRadiusOf(1000), 2.0 * MarkRadius);
+    }
+
+    // Resting the mouse on a place of several points lists them all, the one on top first.
+    void HoverListsEveryPointAtAPlace() {
+        const auto survey = ComputedGrid(8, 3);
+        const auto points = PlotPoints(*survey, false);
+        TPictureCanvas canvas;
+        canvas.resize(900, 600);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        canvas.SetLayout(LayoutPicture(*survey, points, {DefaultView(*survey, false), TColourBy::Depth, {}}),
+                         &points, true);
+        const auto& marks = canvas.Layout().Marks;
+        const auto top = std::find_if(marks.begin(), marks.end(),
+                                      [](const TMark& m) { return m.Count > 1 && !m.Covered; });
+        QVERIFY(top != marks.end());
+        const QPoint at = canvas.WorldToWidget().map(top->At).toPoint();
+        QHelpEvent hover(QEvent::ToolTip, at, canvas.mapToGlobal(at));
+        QApplication::sendEvent(&canvas, &hover);
+        const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), top->Count);
+        QCOMPARE(lines.front(), PointText(points[top->Point]));
+    }
+
+    // Nothing of a picture, its title, colour bar and notes included, is painted outside its page,
+    // even on a small one.
+    void TextsStayOnThePage() {
+        const auto survey = ComputedGrid(8, 3);
+        const auto points = PlotPoints(*survey, false);
+        for (const TColourBy colourBy : {TColourBy::Injection, TColourBy::CurrentPair,
+                                         TColourBy::GeometricFactor, TColourBy::Level, TColourBy::Depth}) {
+            TPictureLayout layout =
+                LayoutPicture(*survey, points, {DefaultView(*survey, false), colourBy, 123456.75});
+            layout.Title = QString(300, QLatin1Char('W'));
+            QImage image(1000, 800, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            const QRectF page(200, 200, 600, 400);
+            {
+                QPainter painter(&image);
+                PaintPicture(painter, layout, page, FitTransform(layout, PlotArea(page)));
+            }
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (!page.contains(QPointF(x + 0.5, y + 0.5)) && qAlpha(image.pixel(x, y)) != 0) {
+                        QFAIL(qPrintable(QStringLiteral("painted at %1, %2 outside the page").arg(x).arg(y)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Discs of one look are drawn together, but discs that touch keep their order.
+    void SvgGroupsLooksWithoutReorderingOverlaps() {
+        const std::vector<TMarkDisc> discs{{{0, 0}, 5, 1},   {{6, 0}, 5, 2},   {{100, 0}, 5, 1},
+                                           {{200, 0}, 5, 2}, {{300, 0}, 5, 1}, {{3, 0}, 5, 1}};
+        const std::vector<size_t> order = SvgMarkOrder(discs);
+        QCOMPARE(order, (std::vector<size_t>{0, 2, 4, 3, 1, 5}));
     }
 
     void PointTextNamesTheQuadripole() {

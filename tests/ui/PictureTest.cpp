@@ -2,13 +2,16 @@
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 #include "draw/PicturePainter.h"
+#include "draw/PictureTitle.h"
 #include "draw/PointText.h"
 #include "ui/Editsequence.h"
 #include "ui/KHistogram.h"
 #include "ui/PictureCanvas.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
+#include "ui/platform/UserSettings.h"
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -156,19 +159,58 @@ class TPictureTest : public QObject {
         });
     }
 
+    // The exports start in the folder used last with a name of their own, carry the title with the
+    // optimiser, and leave their folder as the one the next file dialog starts in.
     void ExportsPngAndSvg() {
         const QTemporaryDir folder;
         TMainWindowFixture fixture;
         ComputeLine(fixture);
-        WithPicture(fixture, [&folder](TPictureFrm& picture) {
+        const QString startFolder = fixture.Window().LastDirectory;
+        const QString stem = PictureFileStem(fixture.Document(), false);
+        WithPicture(fixture, [&](TPictureFrm& picture) {
             TFileDialog::SetNextFileName(folder.filePath("line.png"));
             QTest::mouseClick(Child<QPushButton>(picture, "ExportPngBtn"), Qt::LeftButton);
             QCOMPARE(TFileDialog::LastRequest().Filter, QStringLiteral("PNG image (*.png)"));
+            QCOMPARE(TFileDialog::LastRequest().Directory, startFolder + stem + QStringLiteral(".png"));
             TFileDialog::SetNextFileName(folder.filePath("line.svg"));
             QTest::mouseClick(Child<QPushButton>(picture, "ExportSvgBtn"), Qt::LeftButton);
+            QCOMPARE(TFileDialog::LastRequest().Directory,
+                     folder.path() + '/' + stem + QStringLiteral(".svg"));
         });
         QVERIFY(!QImage(folder.filePath("line.png")).isNull());
-        QVERIFY(QFileInfo(folder.filePath("line.svg")).size() > 0);
+        QFile svg(folder.filePath("line.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("12 electrodes, spacing 1: 6 levels, classic optimiser"));
+        QCOMPARE(fixture.Window().LastDirectory, folder.path() + '/');
+        QCOMPARE(TUserSettings::LastFolder(), folder.path() + '/');
+    }
+
+    // Colouring by current pair gives the points of one pair one colour; the hover keeps the injection.
+    void ColoursByCurrentPair() {
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        WithPicture(fixture, [&fixture](TPictureFrm& picture) {
+            auto* colours = Child<QComboBox>(picture, "ColourList");
+            colours->setCurrentIndex(colours->findText(QStringLiteral("Current pair")));
+            auto* canvas = Child<TPictureCanvas>(picture, "PictureCanvas");
+            QVERIFY(canvas->Layout().Scale.Caption.startsWith(QStringLiteral("current pair")));
+            const auto points = PlotPoints(fixture.Document(), false);
+            const auto& marks = canvas->Layout().Marks;
+            for (const TMark& a : marks) {
+                for (const TMark& b : marks) {
+                    const TQuadripole& qa = points[a.Point].Electrodes;
+                    const TQuadripole& qb = points[b.Point].Electrodes;
+                    if (qa.A == qb.A && qa.B == qb.B) {
+                        QCOMPARE(a.Fill, b.Fill);
+                    }
+                }
+            }
+            const QPoint at = WhereDrawn(*canvas, 3);
+            QHelpEvent hover(QEvent::ToolTip, at, canvas->mapToGlobal(at));
+            QApplication::sendEvent(canvas, &hover);
+            QVERIFY(QToolTip::text().contains(
+                QStringLiteral("injection %1").arg(points[marks[3].Point].Injection)));
+        });
     }
 };
 

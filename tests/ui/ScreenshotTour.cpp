@@ -199,7 +199,8 @@ class TScreenshotTour {
         boreholes.Document->NbNodes = 64;
         ComputeNew(boreholes, true, 4);
         ShootPictures(boreholes, "23-picture-boreholes", [](QWidget& picture) {
-            picture.findChild<QComboBox*>("ColourList")->setCurrentIndex(1);
+            auto* colours = picture.findChild<QComboBox*>("ColourList");
+            colours->setCurrentIndex(colours->findText("|K|"));
         });
     }
 
