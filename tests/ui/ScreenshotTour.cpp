@@ -10,6 +10,7 @@
 #include "ui/ResolutionSection.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
+#include "ui/platform/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -188,7 +189,7 @@ class TScreenshotTour {
                        rollAlong.findChild<QSpinBox*>("CableEdn")->setValue(12);
                        rollAlong.findChild<QSpinBox*>("RollEdn")->setValue(6);
                        Click<QPushButton>("ComputeRollsBtn", rollAlong);
-                       Shoot(rollAlong, "24-roll-along");
+                       Shoot(rollAlong, "27-roll-along");
                        rollAlong.close();
                    });
         TMainFrm boreholes;
@@ -346,7 +347,12 @@ class TScreenshotTour {
         SetText("XGridOffsetLblx", "512345.67");
         SetText("YZGridSpacingLblx", "10");
         SetText("YZGridOffsetLblx", "5412345.67");
+        // Offsets this large are held from a nearby origin, which step 2 then shows; the electrodes of
+        // the previous grid stand in no cell of this one and are dropped before the new line is typed.
+        TMessageBox::SetNextAnswer(QMessageBox::Yes);
+        TMessageBox::SetNextAnswer(QMessageBox::Yes);
         Click("Next2Btn");
+        TMessageBox::SetNextAnswer(QMessageBox::Discard);
         Click("ClearBtn");
         TypeElectrodeLine(12);
         Click("VerifGridBtn");

@@ -74,9 +74,10 @@ class TViewcomputedTest : public QObject {
 
     void CaptionsNameEachFigure() {
         TViewComputedFRm dialog;
-        const QStringList groups{
-            QStringLiteral("Original sequence statistics"), QStringLiteral("Optimized sequence statistics"),
-            QStringLiteral("Estimated acquisition time"), QStringLiteral("Data quality")};
+        const QStringList groups{QStringLiteral("Original sequence statistics"),
+                                 QStringLiteral("Optimized sequence statistics"),
+                                 QStringLiteral("Estimated acquisition time"), QStringLiteral("Data quality"),
+                                 QStringLiteral("Resolution")};
         QStringList shown;
         for (const auto* group : dialog.findChildren<QGroupBox*>()) {
             shown << group->title();
