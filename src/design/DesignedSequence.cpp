@@ -31,7 +31,8 @@ std::string DesignProblem(const TSequence& sequence, bool borehole) {
     return {};
 }
 
-TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole) {
+TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole,
+                              const std::atomic<bool>* stop) {
     TDesignOutcome outcome;
     outcome.Problem = DesignProblem(sequence, borehole);
     if (!outcome.Problem.empty()) {
@@ -39,7 +40,13 @@ TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool bore
     }
     const int channels = std::max(1, sequence.NbChannel);
     const int32_t fitting = std::min(injections, MaxQuadripoles / channels);
-    outcome.Design = DesignSurvey({sequence.XGridSize, channels, fitting});
+    TDesignRequest request{sequence.XGridSize, channels, fitting};
+    request.Stop = stop;
+    outcome.Design = DesignSurvey(request);
+    if (outcome.Design.Stopped) {
+        outcome.Problem = "the design was stopped before it was done";
+        return outcome;
+    }
     int32_t count = 0;
     for (const TDesignedInjection& injection : outcome.Design.Injections) {
         const auto at = [&](int node) { return ElectrodeAtNode(sequence, node); };

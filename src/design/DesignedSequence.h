@@ -3,6 +3,7 @@
 #include "design/SurveyDesign.h"
 #include "model/Sequence.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +22,7 @@ std::string DesignProblem(const TSequence& sequence, bool borehole);
 
 // Replaces the quadripole table with a design for the sequence's line and channel count within the
 // budget of injections, written injection by injection in the order of each chain, so that every
-// designed injection is one injection of the table. The table is left as it was when there is a problem.
-TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole);
+// designed injection is one injection of the table. The table is left as it was when there is a problem
+// or when `stop` is set before the design is done.
+TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole,
+                              const std::atomic<bool>* stop = nullptr);

@@ -43,6 +43,9 @@ class TDesigner {
         design.Comprehensive = Request.Electrodes <= ComprehensiveLimit;
         std::vector<TChain> chosen;
         while (static_cast<int>(chosen.size()) < Request.Injections) {
+            if (StopAsked()) {
+                return Stopped();
+            }
             auto best = BestChain(nullptr);
             if (!best) {
                 break;
@@ -52,6 +55,9 @@ class TDesigner {
         }
         for (int pass = 0; pass < Request.ExchangePasses; ++pass) {
             for (TChain& injection : chosen) {
+                if (StopAsked()) {
+                    return Stopped();
+                }
                 const TPairResolution kept = *Resolution;
                 Apply(injection, -1.0);
                 auto best = BestChain(&injection);
@@ -82,6 +88,14 @@ class TDesigner {
     }
 
   private:
+    bool StopAsked() const { return Request.Stop != nullptr && Request.Stop->load(); }
+
+    static TSurveyDesign Stopped() {
+        TSurveyDesign design;
+        design.Stopped = true;
+        return design;
+    }
+
     size_t Key(int a, int b, int m, int n) const {
         const size_t e = static_cast<size_t>(Request.Electrodes);
         return ((static_cast<size_t>(a) * e + static_cast<size_t>(b)) * e + static_cast<size_t>(m)) * e +

@@ -2,6 +2,7 @@
 
 #include "design/DesignMesh.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct TDesignRequest {
     // How many of the best chains by the sum of their measurements' single gains are scored exactly
     // (together, with their interplay) at each step.
     int ScoredChains = 24;
+    // Set from another thread to stop the design between two injections: it then answers none.
+    const std::atomic<bool>* Stop = nullptr;
 };
 
 // One injection of a design: the current pair (node indices, A < B) and the chain of potential
@@ -34,6 +37,8 @@ struct TSurveyDesign {
     // ComprehensiveLimit electrodes).
     double Armr = 0.0;
     bool Comprehensive = true;
+    // Stopped through the request before it was done: no injection is given.
+    bool Stopped = false;
     int Measurements() const;
 };
 

@@ -8,6 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -20,25 +21,32 @@ QString Sentence(const std::string& problem) {
 
 } // namespace
 
-QString RunDesign(QWidget* parent, TSequence& sequence, int32_t injections) {
+TDesignRun RunDesign(QWidget* parent, TSequence& sequence, int32_t injections) {
     if (const std::string problem = DesignProblem(sequence, false); !problem.empty()) {
-        return Sentence(problem);
+        return {Sentence(problem)};
     }
     auto designed = std::make_shared<TSequence>(sequence);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
     QFutureWatcher<std::string> watcher;
-    QProgressDialog progress(QStringLiteral("Designing the measurements for resolution..."), QString(), 0, 0,
-                             parent);
+    QProgressDialog progress(QStringLiteral("Designing the measurements for resolution..."),
+                             QStringLiteral("Stop"), 0, 0, parent);
     progress.setObjectName("DesignProgressDlg");
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(
-        [designed, injections] { return DesignSequence(*designed, injections, false).Problem; }));
+    // The design stops between two injections; the loop waits for it so that nothing outlives the call.
+    QObject::connect(&progress, &QProgressDialog::canceled, [stop] { stop->store(true); });
+    watcher.setFuture(QtConcurrent::run([designed, injections, stop] {
+        return DesignSequence(*designed, injections, false, stop.get()).Problem;
+    }));
     progress.show();
     loop.exec();
+    if (stop->load()) {
+        return {QString(), true};
+    }
     if (const std::string problem = watcher.result(); !problem.empty()) {
-        return Sentence(problem);
+        return {Sentence(problem)};
     }
     std::copy_n(designed->Quadripoles.begin(), designed->QuadCount, sequence.Quadripoles.begin());
     sequence.QuadCount = designed->QuadCount;

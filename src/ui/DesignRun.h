@@ -9,6 +9,10 @@ class QWidget;
 
 // Designs the quadripoles of the sequence's line for its channel count within the budget of
 // injections. The design runs away from the window's thread on a copy of the survey while a busy
-// dialog keeps the program painted; the table takes the design once it is done. Answers why the
-// survey cannot be designed (the table left as it was), or an empty text.
-QString RunDesign(QWidget* parent, TSequence& sequence, int32_t injections);
+// dialog keeps the program painted and offers to stop it; the table takes the design once it is done.
+// Answers why the survey was not designed (the table left as it was): a problem, or a stop.
+struct TDesignRun {
+    QString Problem;
+    bool Stopped = false;
+};
+TDesignRun RunDesign(QWidget* parent, TSequence& sequence, int32_t injections);

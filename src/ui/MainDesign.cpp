@@ -28,7 +28,12 @@ bool TMainFrm::DesignLine(const TPlanOptions& options) {
     const TDesignBudget budget = DesignControls->Budget(options.InjectionTime);
     QString problem = budget.Problem;
     if (problem.isEmpty()) {
-        problem = RunDesign(this, *Document, budget.Injections);
+        const TDesignRun run = RunDesign(this, *Document, budget.Injections);
+        if (run.Stopped) {
+            Say(QStringLiteral("Design stopped: the quadripole table is left as it was."));
+            return false;
+        }
+        problem = run.Problem;
     }
     if (!problem.isEmpty()) {
         TMessageBox::Show(this, QStringLiteral("The survey cannot be designed for resolution.\n") + problem,

@@ -12,10 +12,14 @@
 #include "ui/Viewcomputed.h"
 #include "ui/platform/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -90,6 +94,7 @@ class TMainDesignTest : public QObject {
     void designIsRefusedWhereItDoesNotApply();
     void pictureShowsTheResolutionOfALine();
     void noResolutionOffALine();
+    void stopLeavesTheTableAsItWas();
 };
 
 void TMainDesignTest::designKeepsWithinItsBudget() {
@@ -184,6 +189,37 @@ void TMainDesignTest::noResolutionOffALine() {
     WithPicture(fixture, [](TPictureFrm& picture) {
         QVERIFY(picture.findChild<TResolutionSection*>("ResolutionSection") == nullptr);
     });
+}
+
+// Stop in the busy dialog: the table keeps its quadripoles, no statistics window opens, the status
+// bar says so.
+void TMainDesignTest::stopLeavesTheTableAsItWas() {
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 24);
+    ChooseDesign(fixture, "57");
+    const int before = fixture.Document().QuadCount;
+    bool statistics = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&statistics] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(window);
+                progress != nullptr && progress->objectName() == "DesignProgressDlg" &&
+                progress->isVisible()) {
+                progress->cancel();
+            }
+            if (auto* shown = qobject_cast<TViewComputedFRm*>(window);
+                shown != nullptr && shown->isVisible()) {
+                statistics = true;
+                shown->reject();
+            }
+        }
+    });
+    watch.start(0);
+    fixture.Click("ComputeBtn");
+    watch.stop();
+    QVERIFY(!statistics);
+    QCOMPARE(fixture.Document().QuadCount, before);
+    QVERIFY(fixture.Window().statusBar()->currentMessage().startsWith("Design stopped"));
 }
 
 VARANEL_UI_TEST_MAIN(TMainDesignTest)

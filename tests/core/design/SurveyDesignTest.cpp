@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 namespace {
@@ -90,4 +91,17 @@ TEST(SurveyDesignTest, OnlyLinesOfNodesAreDesigned) {
     }
     auto line = MakeGridSurvey(8, 1, 1.0F, 1.0F, true);
     EXPECT_FALSE(DesignSequence(*line, 4, true).Problem.empty()) << "borehole";
+}
+
+TEST(SurveyDesignTest, AStoppedDesignLeavesTheTableAsItWas) {
+    auto line = MakeGridSurvey(12, 1);
+    line->QuadCount = 1;
+    line->Quadripoles[0] = {1, 2, 3, 4};
+    const TSequence before = *line;
+    const std::atomic<bool> stop{true};
+    const TDesignOutcome outcome = DesignSequence(*line, 6, false, &stop);
+    EXPECT_TRUE(outcome.Design.Stopped);
+    EXPECT_TRUE(outcome.Design.Injections.empty());
+    EXPECT_FALSE(outcome.Problem.empty());
+    EXPECT_EQ(Sequence(*line), Sequence(before));
 }
