@@ -205,7 +205,7 @@ void TMainDesignTest::stopLeavesTheTableAsItWas() {
             if (auto* progress = qobject_cast<QProgressDialog*>(window);
                 progress != nullptr && progress->objectName() == "DesignProgressDlg" &&
                 progress->isVisible()) {
-                progress->cancel();
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
             }
             if (auto* shown = qobject_cast<TViewComputedFRm*>(window);
                 shown != nullptr && shown->isVisible()) {
