@@ -7,11 +7,19 @@
 
 namespace {
 
+std::string_view SurfaceArrayName(int32_t index) {
+    if (index == DesignedArrayType) {
+        return DesignedArrayName;
+    }
+    const auto at = static_cast<size_t>(index);
+    return at < SurfaceArrays.size() ? SurfaceArrays[at].Name : std::string_view();
+}
+
 QString ArrayName(const TSequence& sequence, bool borehole) {
-    const auto index = static_cast<size_t>(borehole ? sequence.BoreholeArrayType : sequence.ArrayType);
+    const auto index = static_cast<size_t>(sequence.BoreholeArrayType);
     const std::string_view name =
         borehole ? (index < BoreholeArrays.size() ? BoreholeArrays[index].Name : std::string_view())
-                 : (index < SurfaceArrays.size() ? SurfaceArrays[index].Name : std::string_view());
+                 : SurfaceArrayName(sequence.ArrayType);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 

@@ -19,6 +19,10 @@ extern const std::array<TArrayEntry, 2> BoreholeArrays;
 
 // The surface index of the multiple-gradient array.
 inline constexpr int32_t MultipleGradientArray = 9;
+// The surface index of a line designed for resolution, past the arrays that are generated.
+inline constexpr auto DesignedArrayType = static_cast<int32_t>(std::tuple_size_v<decltype(SurfaceArrays)>);
+// Its name in the array list and in picture titles.
+inline constexpr std::string_view DesignedArrayName = "Designed for resolution";
 
 // How the generators find the electrode at a position: the fast index or the reference scan.
 enum class TLookupMethod { Indexed, Scan };

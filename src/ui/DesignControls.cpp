@@ -27,7 +27,7 @@ QString ShowSeconds(double seconds) {
 } // namespace
 
 int32_t DesignedArrayItem() {
-    return static_cast<int32_t>(SurfaceArrays.size());
+    return DesignedArrayType;
 }
 
 TDesignControls::TDesignControls(QObject* parent) : QObject(parent) {

@@ -73,7 +73,9 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
     ArrayTypeLbl = MakeNamed<QLabel>("ArrayTypeLbl", "Type of array :");
     ArrayTypeList = MakeArrayList("ArrayTypeList", SurfaceArrays);
     BoreholeArrayTypeList = MakeArrayList("BoreholeArrayTypeList", BoreholeArrays);
-    ArrayTypeList->insertItem(DesignedArrayItem(), "Designed for resolution");
+    ArrayTypeList->insertItem(
+        DesignedArrayItem(),
+        QString::fromUtf8(DesignedArrayName.data(), static_cast<qsizetype>(DesignedArrayName.size())));
     Spacing2CB = MakeSpacingList("Spacing2CB");
     Spacing3CB = MakeSpacingList("Spacing3CB");
     DepthLevel1Btn = MakeLevelButton("DepthLevel1Btn", 0);

@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 
+#include "draw/PictureTitle.h"
 #include "optimise/Injections.h"
 #include "ui/DesignControls.h"
 #include "ui/Editsequence.h"
@@ -113,6 +114,10 @@ void TMainDesignTest::designKeepsWithinItsBudget() {
     // No optimiser reorders a design.
     QCOMPARE(shown.Optimized, shown.Injections);
     QVERIFY2(shown.Armr.toDouble() > 0.1 && shown.Armr.toDouble() <= 1.0, qPrintable(shown.Armr));
+    // Exported pictures name the design.
+    QVERIFY(PictureTitle(fixture.Document(), false, {}, QString())
+                .startsWith("Designed for resolution, 16 electrodes"));
+    QCOMPARE(PictureFileStem(fixture.Document(), false), QStringLiteral("designed-for-resolution-16"));
 
     Choose(fixture.Find<QComboBox>("ArrayTypeList"), 2);
     QVERIFY(!fixture.Find("DesignBudgetGb")->isVisible());
