@@ -1,14 +1,17 @@
 // Reads arbitrary bytes as a quadripole list on a grid of electrodes and plans it with both optimisers.
 // The first byte picks the channel count (1 to 10) and, in its highest bit, a borehole survey. Each
 // optimiser must answer the injection count of the table it leaves, within the table's capacity; the one
-// of the fewest injections never needs more than the list as given or the Classic pass.
+// of the fewest injections never needs more than the list as given, nor more than the Classic pass
+// where that pass keeps to the request (it may add an entry that is no bridge, such as 0 2 0 1).
 #include "files/QuadripoleList.h"
 #include "optimise/Injections.h"
+#include "optimise/RewriteCheck.h"
 #include "plan/SequencePlan.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -33,16 +36,16 @@ void Check(bool holds) {
     }
 }
 
-// Plans a copy of the sequence and answers the optimised injection count, checked against its table.
-int32_t Planned(const TSequence& sequence, bool borehole, TOptimiser optimiser) {
-    const auto planned = std::make_unique<TSequence>(sequence);
+// Plans a copy of the sequence and answers it, its optimised injection count checked against its table.
+std::unique_ptr<TSequence> Planned(const TSequence& sequence, bool borehole, TOptimiser optimiser) {
+    auto planned = std::make_unique<TSequence>(sequence);
     TPlanOptions options;
     options.Borehole = borehole;
     options.Optimiser = optimiser;
     const int32_t injections = PlanQuadripoles(*planned, options).Statistics.OptimizedInjections;
     Check(planned->QuadCount >= 0 && planned->QuadCount <= MaxQuadripoles);
     Check(injections == CountInjections(*planned));
-    return injections;
+    return planned;
 }
 
 } // namespace
@@ -62,8 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sequence->NbChannel = 1 + data[0] % 10;
     const bool borehole = (data[0] & 0x80U) != 0;
     const int32_t given = CountInjections(*sequence);
-    const int32_t classic = Planned(*sequence, borehole, TOptimiser::Classic);
-    const int32_t fewest = Planned(*sequence, borehole, TOptimiser::FewestInjections);
-    Check(fewest <= given && fewest <= classic);
+    const auto classic = Planned(*sequence, borehole, TOptimiser::Classic);
+    const int32_t fewest = CountInjections(*Planned(*sequence, borehole, TOptimiser::FewestInjections));
+    Check(fewest <= given);
+    const std::span<const TQuadripole> classicTable(classic->Quadripoles.data(),
+                                                    static_cast<size_t>(classic->QuadCount));
+    if (MeasuresEachOnce(GroupByCurrentPair(*sequence), classicTable)) {
+        Check(fewest <= CountInjections(*classic));
+    }
     return 0;
 }
