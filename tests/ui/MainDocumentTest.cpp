@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "ui/Viewcomputed.h"
@@ -27,20 +28,6 @@ namespace {
 const QString Question =
     QStringLiteral("The electrode grid or the computed sequence has not been saved.\nSave it first?");
 
-QString WriteFile(const QString& fileName, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write the test file");
-    }
-    return fileName;
-}
-
-QByteArray ReadFile(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Electrodes 1 to 8 on a line, one metre apart.
 QString WriteLineFile(const QString& fileName) {
     QByteArray text = "#\tX\tY\tZ\r\n";
@@ -48,10 +35,6 @@ QString WriteLineFile(const QString& fileName) {
         text += QByteArray::number(n) + '\t' + QByteArray::number(n - 1) + "\t0\t0\r\n";
     }
     return WriteFile(fileName, text);
-}
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
 }
 
 // Closes the next statistics dialog without saving.

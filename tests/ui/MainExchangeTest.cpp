@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "ui/SnapTolerance.h"
@@ -18,21 +19,7 @@
 namespace {
 
 QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-    const QString fileName = folder.filePath(name);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write the test file");
-    }
-    return fileName;
-}
-
-QByteArray ReadFile(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
+    return WriteFile(folder.filePath(name), bytes);
 }
 
 void SetTable(TSequence& sequence, const std::vector<TQuadripole>& quadripoles) {

@@ -2,6 +2,7 @@
 // dialogs answered through their seam and the options dialog through its controls.
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "files/SequenceFile.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int TwelveElectrodes = 12;
 
-void WriteFile(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write the test file");
-    }
-}
-
 // Electrodes 1 to 12 at X = 0, 2.5, ..., 27.5 and Y = 1.
 QByteArray TwelveElectrodeFile() {
     QByteArray text = "#\tX\tY\tZ\r\n";
@@ -37,10 +31,6 @@ QByteArray TwelveElectrodeFile() {
         text += QByteArray::number(n) + '\t' + QByteArray::number(2.5 * (n - 1), 'f', 2) + "\t1.00\t0.00\r\n";
     }
     return text;
-}
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
 }
 
 // Electrodes 1, 2 and 3 typed at X = 2, 3 and 4 on a line of ten nodes from X = 0, then back to

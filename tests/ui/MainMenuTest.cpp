@@ -1,6 +1,7 @@
 // Start and close of the main window, its Help menu, and what happens to an exception a handler
 // lets escape.
 #include "MainWindowFixture.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "ui/GuardedHandler.h"
@@ -65,10 +66,6 @@ class TConfigHome {
   private:
     QByteArray Saved;
 };
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
-}
 
 THelpWindow* ShownHelpWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

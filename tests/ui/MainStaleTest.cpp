@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "files/SequenceFile.h"
@@ -23,10 +24,6 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 namespace {
 
 const QString StaleSequence = QStringLiteral("The sequence no longer matches the window");
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
-}
 
 // The highest electrode number the quadripole table uses.
 int32_t HighestElectrode(const TSequence& sequence) {

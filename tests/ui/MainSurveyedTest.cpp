@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "files/QuadripoleList.h"
@@ -59,21 +60,7 @@ QString WritePositions(const QTemporaryDir& folder) {
         table += QByteArray::number(n) + ',' + QByteArray::number(e.X, 'f', 4) + ',' +
                  QByteArray::number(e.Y, 'f', 4) + ',' + QByteArray::number(e.Z, 'f', 4) + '\n';
     }
-    const QString fileName = folder.filePath("gps.csv");
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size()) {
-        throw std::runtime_error("cannot write the test file");
-    }
-    return fileName;
-}
-
-QByteArray ReadFile(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
+    return WriteFile(folder.filePath("gps.csv"), table);
 }
 
 // Imports the surveyed line with the snap tolerance typed into the import dialog; answers what the

@@ -2,6 +2,7 @@
 // title shows the file and its modified mark, and File > Open Recent brings the last files back.
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
 #include "ui/ElectrodeGridModel.h"
@@ -26,17 +27,7 @@ constexpr auto NoQuestion = QMessageBox::NoButton;
 
 // Electrodes 1 to 3 on a line, one metre apart.
 QString WriteElectrodeFile(const QTemporaryDir& folder, const QString& name) {
-    const QString fileName = folder.filePath(name);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write("#\tX\tY\tZ\r\n1\t0\t0\t0\r\n2\t1\t0\t0\r\n3\t2\t0\t0\r\n") < 0) {
-        throw std::runtime_error("cannot write the test file");
-    }
-    return fileName;
-}
-
-void Trigger(TMainWindowFixture& fixture, const char* action) {
-    fixture.Window().findChild<QAction*>(action)->trigger();
+    return WriteFile(folder.filePath(name), "#\tX\tY\tZ\r\n1\t0\t0\t0\r\n2\t1\t0\t0\r\n3\t2\t0\t0\r\n");
 }
 
 // An empty 4 x 1 grid in step 3, with a number typed into its first cell when `work` says so.
