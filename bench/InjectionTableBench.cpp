@@ -3,9 +3,9 @@
 // survey is one benchmark; its counters are the table.
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
+#include "model/Injections.h"
 #include "optimise/CurrentPairGroups.h"
 #include "optimise/FewestInjections.h"
-#include "optimise/Injections.h"
 #include "optimise/Optimize.h"
 
 #include <benchmark/benchmark.h>

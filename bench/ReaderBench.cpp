@@ -2,7 +2,7 @@
 // quadripole section and a position table (all but the first 1999 positions refused). Peak memory is
 // measured apart, with /usr/bin/time on varanel-cli.
 #include "files/QuadripoleList.h"
-#include "files/SurveyedPositions.h"
+#include "files/SurveyedPositionsReader.h"
 
 #include <benchmark/benchmark.h>
 

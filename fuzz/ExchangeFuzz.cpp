@@ -3,7 +3,7 @@
 // loader the front ends use.
 #include "files/QuadripoleList.h"
 #include "files/SequenceExport.h"
-#include "files/SurveyedPositions.h"
+#include "files/SurveyedPositionsReader.h"
 #include "generate/GridFit.h"
 #include "model/GridInference.h"
 

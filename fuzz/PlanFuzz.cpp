@@ -4,7 +4,7 @@
 // of the fewest injections never needs more than the list as given, nor more than the Classic pass
 // where that pass keeps to the request (it may add an entry that is no bridge, such as 0 2 0 1).
 #include "files/QuadripoleList.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "optimise/RewriteCheck.h"
 #include "plan/SequencePlan.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/SequenceExport.h"
-#include "files/SurveyedPositions.h"
+#include "files/SurveyedPositionsReader.h"
 #include "model/Sequence.h"
 
 #include <array>

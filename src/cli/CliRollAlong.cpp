@@ -1,8 +1,8 @@
 #include "cli/CliRollAlong.h"
 
+#include "files/RollAlongFiles.h"
 #include "generate/Compute.h"
 #include "plan/RollAlong.h"
-#include "plan/RollAlongFiles.h"
 #include "plan/RollAlongReport.h"
 
 #include <vector>

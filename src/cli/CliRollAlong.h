@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "files/RollAlongFiles.h"
 #include "model/Sequence.h"
-#include "plan/RollAlongFiles.h"
 
 #include <ostream>
 #include <string>

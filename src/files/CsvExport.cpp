@@ -1,6 +1,6 @@
-#include "files/NumberFormat.h"
 #include "files/SequenceExport.h"
 #include "files/TrueCoordinateText.h"
+#include "model/NumberFormat.h"
 #include "optimise/Statistics.h"
 #include "picture/PlotPoints.h"
 

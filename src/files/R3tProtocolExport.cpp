@@ -1,6 +1,6 @@
 #include "files/ExportElectrodes.h"
-#include "files/NumberFormat.h"
 #include "files/SequenceExport.h"
+#include "model/NumberFormat.h"
 
 // Writes R3t's protocol file for forward modelling as ResIPy writes it: the number of measurements,
 // then one line per measurement with its index and the string and electrode of A, B, M and N, fields

@@ -1,6 +1,6 @@
 #include "files/ExportElectrodes.h"
-#include "files/NumberFormat.h"
 #include "files/SequenceExport.h"
+#include "model/NumberFormat.h"
 
 // Writes the custom sequence that ResIPy's Project.importSequence and its graphical custom-sequence
 // import read: a CSV table with the header "a,b,m,n" and one line of four electrode numbers per

@@ -1,5 +1,5 @@
-#include "files/NumberFormat.h"
 #include "files/SequenceFile.h"
+#include "model/NumberFormat.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "files/TrueCoordinateText.h"
 
-#include "files/NumberFormat.h"
+#include "model/NumberFormat.h"
 #include "model/Origin.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "generate/Compute.h"
 
 #include "model/GridCheck.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <memory>
 

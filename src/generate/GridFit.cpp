@@ -1,7 +1,7 @@
 #include "generate/GridFit.h"
 
-#include "files/NumberFormat.h"
 #include "generate/GenerationRun.h"
+#include "model/NumberFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/SurveyedPositions.h"
+#include "geometry/SurveyedPositions.h"
 
 #include <cstdint>
 #include <optional>

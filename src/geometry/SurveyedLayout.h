@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/SurveyedPositions.h"
 #include "geometry/NominalGrid.h"
+#include "geometry/SurveyedPositions.h"
 #include "model/Sequence.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "optimise/FewestInjections.h"
 
+#include "model/Injections.h"
 #include "optimise/CurrentPairGroups.h"
 #include "optimise/InjectionPacking.h"
-#include "optimise/Injections.h"
 #include "optimise/MeasurementKey.h"
 #include "optimise/Optimize.h"
 #include "optimise/RewriteCheck.h"

@@ -1,6 +1,6 @@
 #include "optimise/Polarisation.h"
 
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <algorithm>
 #include <deque>

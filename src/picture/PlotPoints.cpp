@@ -1,6 +1,6 @@
 #include "picture/PlotPoints.h"
 
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "optimise/Statistics.h"
 #include "picture/ShapeDepths.h"
 

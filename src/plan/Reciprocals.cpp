@@ -1,6 +1,6 @@
 #include "plan/Reciprocals.h"
 
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "picture/PlotPoints.h"
 
 #include <algorithm>

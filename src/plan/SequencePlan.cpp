@@ -1,9 +1,9 @@
 #include "plan/SequencePlan.h"
 
 #include "generate/Compute.h"
+#include "model/Injections.h"
 #include "optimise/CurrentPairGroups.h"
 #include "optimise/FewestInjections.h"
-#include "optimise/Injections.h"
 #include "optimise/Optimize.h"
 #include "optimise/Polarisation.h"
 

@@ -1,7 +1,7 @@
 #include "ui/LocaleNumbers.h"
 
-#include "files/NumberFormat.h"
 #include "files/NumberParse.h"
+#include "model/NumberFormat.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 #include "ui/RollAlongControls.h"
 
+#include "files/RollAlongFiles.h"
 #include "files/SequenceFile.h"
 #include "generate/Compute.h"
-#include "plan/RollAlongFiles.h"
 #include "plan/RollAlongReport.h"
 #include "ui/DialogParts.h"
 #include "ui/FileNames.h"

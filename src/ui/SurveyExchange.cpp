@@ -6,7 +6,7 @@
 #include "files/QuadripoleList.h"
 #include "files/SafeFileSave.h"
 #include "files/SequenceExport.h"
-#include "files/SurveyedPositions.h"
+#include "files/SurveyedPositionsReader.h"
 #include "generate/GridFit.h"
 #include "geometry/NominalGrid.h"
 #include "model/GridInference.h"

@@ -5,7 +5,7 @@
 #include "UiTestMain.h"
 
 #include "draw/PictureTitle.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "ui/DesignControls.h"
 #include "ui/Editsequence.h"
 #include "ui/Picture.h"

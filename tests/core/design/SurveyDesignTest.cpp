@@ -2,7 +2,7 @@
 #include "SurveyFixtures.h"
 #include "design/DesignedSequence.h"
 #include "design/ResolutionMeasure.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <gtest/gtest.h>
 

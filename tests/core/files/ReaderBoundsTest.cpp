@@ -1,7 +1,7 @@
 // The readers of lists and positions against sources that never end, folders and large files.
 #include "TempFolder.h"
 #include "files/QuadripoleList.h"
-#include "files/SurveyedPositions.h"
+#include "files/SurveyedPositionsReader.h"
 #include "files/TextFileLoad.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "files/SurveyedPositions.h"
 #include "SurveyFixtures.h"
+#include "files/SurveyedPositionsReader.h"
 #include "generate/GridFit.h"
 #include "model/GridInference.h"
 

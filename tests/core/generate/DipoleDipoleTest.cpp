@@ -1,6 +1,6 @@
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the same family as ResIPy's mggen generates it.
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // table's capacity.
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <gtest/gtest.h>
 

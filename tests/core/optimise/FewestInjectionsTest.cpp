@@ -1,7 +1,7 @@
 #include "optimise/FewestInjections.h"
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "optimise/Optimize.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "optimise/InjectionPacking.h"
 #include "SurveyFixtures.h"
 #include "design/DesignedSequence.h"
+#include "model/Injections.h"
 #include "optimise/FewestInjections.h"
-#include "optimise/Injections.h"
 
 #include <gtest/gtest.h>
 

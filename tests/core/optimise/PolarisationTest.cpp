@@ -3,7 +3,7 @@
 #include "optimise/Polarisation.h"
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "optimise/Optimize.h"
 #include "plan/QualityFigures.h"
 

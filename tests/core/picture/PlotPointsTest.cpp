@@ -2,7 +2,7 @@
 #include "SurveyFixtures.h"
 
 #include "generate/Compute.h"
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "optimise/Statistics.h"
 #include "picture/MedianDepth.h"
 #include "plan/SequencePlan.h"

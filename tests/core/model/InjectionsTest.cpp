@@ -1,4 +1,4 @@
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 #include "SurveyFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "plan/RollAlongFiles.h"
+#include "files/RollAlongFiles.h"
 
 #include "files/SequenceFile.h"
 

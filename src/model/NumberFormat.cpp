@@ -1,4 +1,4 @@
-#include "files/NumberFormat.h"
+#include "model/NumberFormat.h"
 
 #include <array>
 #include <charconv>

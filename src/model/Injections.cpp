@@ -1,4 +1,4 @@
-#include "optimise/Injections.h"
+#include "model/Injections.h"
 
 #include <algorithm>
 #include <iterator>
