@@ -7,6 +7,7 @@
 #include "files/NumberParse.h"
 #include "model/GridCheck.h"
 #include "plan/OptimiserName.h"
+#include "plan/PlanOptionTable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -146,7 +147,7 @@ class TRequestReader {
         }
     }
 
-    bool Given(const char* option) const { return App.count(option) > 0; }
+    bool Given(const std::string& option) const { return App.count(option) > 0; }
     const std::string& Problem() const { return Error; }
 
   private:
@@ -319,11 +320,48 @@ void ReadPicture(TRequestReader& reader, const TOptionTexts& texts, TCliRequest&
     }
 }
 
+bool Applies(TWhere where, const TCliRequest& request) {
+    switch (where) {
+    case TWhere::Optimised:
+        return request.Optimise;
+    case TWhere::SurveyedPositions:
+        return request.Source == TElectrodeSource::Surveyed;
+    case TWhere::Export:
+        return !request.Exchange.Exports.empty();
+    case TWhere::Always:
+        break;
+    }
+    return true;
+}
+
+// An option given where it does not shape the plan is refused, never dropped.
+void RefuseWhereNotApplying(TRequestReader& reader, const TCliRequest& request) {
+    for (const TPlanOptionRow& row : PlanOptionRows()) {
+        const std::string flag(row.Flag);
+        if (reader.Given(flag) && !Applies(row.Applies, request)) {
+            reader.Reject(flag, std::string(WhereItDoesNotApply(row.Applies)));
+        }
+    }
+}
+
 TCliParse Rejected(const std::string& problem) {
     return {std::nullopt, BadInputExit, {}, "varanel-cli: " + problem};
 }
 
 } // namespace
+
+std::vector<std::string> CliOptionFlags() {
+    CLI::App app;
+    TOptionTexts texts;
+    DeclareOptions(app, texts);
+    std::vector<std::string> flags;
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            flags.push_back("--" + name);
+        }
+    }
+    return flags;
+}
 
 TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     CLI::App app{"Plans a measurement sequence for a resistivity survey: reads or places the electrodes, "
@@ -367,6 +405,7 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     request.DesignInjections = ReadDesignOptions(
         app, texts.Design, request.InjectionTime, request.Exchange.QuadripoleFile.has_value(),
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
+    RefuseWhereNotApplying(reader, request);
     if (!reader.Problem().empty()) {
         return Rejected(reader.Problem());
     }

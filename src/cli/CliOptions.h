@@ -83,3 +83,6 @@ inline constexpr int WriteFailureExit = 1;
 
 // Reads the arguments that follow the program name.
 TCliParse ParseCliOptions(const std::vector<std::string>& arguments);
+
+// The long names of every option the command line takes, "--help" among them.
+std::vector<std::string> CliOptionFlags();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/DesignMesh.h"
+#include "design/DesignOptions.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,11 +13,8 @@ struct TDesignRequest {
     int Electrodes = 0;
     int Channels = 10;
     int Injections = 0;
-    // Passes of exchanges that improve the greedy choice, one injection at a time.
-    int ExchangePasses = 1;
-    // How many of the best chains by the sum of their measurements' single gains are scored exactly
-    // (together, with their interplay) at each step.
-    int ScoredChains = 24;
+    int ExchangePasses = TDesignOptions{}.ExchangePasses;
+    int ScoredChains = TDesignOptions{}.ScoredChains;
     // Set from another thread to stop the design between two injections: it then answers none.
     const std::atomic<bool>* Stop = nullptr;
 };

@@ -16,6 +16,7 @@ class TKeptSurveyedLayout {
     void Keep(const TSequence& nominal, TSurveyedLayout layout);
     void Forget();
     bool Kept() const { return Layout.has_value(); }
+    const std::optional<TSurveyedLayout>& Fitted() const { return Layout; }
 
     // A copy of the document with the electrodes where they stand (along the profile of a line with
     // TSiteView::Profile), or none when no layout is kept or no electrode is still on its node.

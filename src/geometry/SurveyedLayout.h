@@ -16,6 +16,8 @@ struct TSurveyedSite {
     double Z = 0.0;
     // The horizontal distance from the first kept electrode, electrode to electrode in number order.
     double Profile = 0.0;
+
+    friend bool operator==(const TSurveyedSite&, const TSurveyedSite&) = default;
 };
 
 // The surveyed positions of the electrodes on the nominal grid, kept beside the document. The
@@ -27,6 +29,8 @@ struct TSurveyedLayout {
     bool Line = false;
     // True when the elevations are not all the same.
     bool HasElevation = false;
+
+    friend bool operator==(const TSurveyedLayout&, const TSurveyedLayout&) = default;
 };
 
 // The sites of the kept electrodes of the grid, the origin subtracted.

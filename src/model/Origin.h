@@ -13,6 +13,8 @@ struct TOrigin {
     double X = 0.0;
     double Y = 0.0;
     double Z = 0.0;
+
+    friend bool operator==(const TOrigin&, const TOrigin&) = default;
 };
 
 // The float that holds the real coordinate once the origin is subtracted.

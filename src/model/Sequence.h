@@ -19,6 +19,8 @@ inline constexpr int DefaultGradientSeparation = 8;
 struct TSpacing {
     float Factor;
     std::array<uint8_t, LevelCount> Level;
+
+    friend bool operator==(const TSpacing&, const TSpacing&) = default;
 };
 
 // The survey document: the grid and electrodes, the quadripole table, the array types,

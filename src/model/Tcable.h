@@ -11,6 +11,8 @@ struct TElectrode {
     float Y;
     float Z;
     int32_t Number;
+
+    friend bool operator==(const TElectrode&, const TElectrode&) = default;
 };
 
 inline constexpr int ElectrodeSlots = 2048;

@@ -20,6 +20,8 @@ struct TQualityOptions {
     // The Classic optimiser orders its injections against polarisation too (the fewest-injections
     // optimiser always does).
     bool AvoidPolarisation = false;
+
+    friend bool operator==(const TQualityOptions&, const TQualityOptions&) = default;
 };
 
 // The window as a number of injections: those that started less than `windowSeconds` before the

@@ -3,24 +3,10 @@
 #include "model/Sequence.h"
 #include "optimise/Statistics.h"
 #include "plan/AcquisitionTime.h"
+#include "plan/PlanOptions.h"
 #include "plan/QualityFigures.h"
 
 #include <cstdint>
-
-// The multi-channel optimisers: the Classic forward pass, or the one that plans the fewest
-// injections.
-enum class TOptimiser { Classic, FewestInjections };
-
-// How the Compute command runs.
-struct TPlanOptions {
-    bool Borehole = false;
-    bool Optimise = true;
-    TOptimiser Optimiser = TOptimiser::Classic;
-    // Seconds one injection takes in the field.
-    double InjectionTime = DefaultInjectionTime;
-    // Reciprocals and polarisation.
-    TQualityOptions Quality{};
-};
 
 // What the Compute command answers: the figures of both stages, the fewest injections any order
 // could need, and the time the original and the optimised sequence take in the field. Without

@@ -32,18 +32,15 @@ class TDocumentSite {
     // Stores what is typed into the planning boxes but not yet taken (the focus still in the box, or
     // gone to a menu).
     virtual void StorePlanningEdits() = 0;
-    // The survey type, the optimiser and the time per injection as the window shows them.
+    // Everything the window's steps and planning controls set, from the document and the controls.
     virtual TPlanOptions CurrentPlanOptions() = 0;
     // Plans the sequence (generated, or the table as it stands), optimises it and shows its figures.
     virtual void PlanAndShow(bool generate) = 0;
+    // Plans the sequence again with the options, its figures not shown; false when the plan is
+    // refused (the operator is told why).
+    virtual bool PlanAgain(bool generate, const TPlanOptions& options) = 0;
     // A sequence was planned into the table, or the table emptied.
     virtual void ShowSequencePlanned(bool planned) = 0;
     // Tells in the status bar what just happened.
     virtual void Tell(const QString& text) = 0;
-    // The budget in injections of the design chosen in the array list: 0 when the arrays generate
-    // the sequence, -1 when the typed budget is refused.
-    virtual int32_t CurrentDesignBudget() = 0;
-    // Designs the line again within the budget shown, its order kept; false when the design is
-    // refused (the operator is told why).
-    virtual bool DesignAgain(const TPlanOptions& options) = 0;
 };

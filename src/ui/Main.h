@@ -139,8 +139,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void PlanAndShow(bool generate) override;
     void ShowSequencePlanned(bool planned) override;
     void Tell(const QString& text) override;
-    int32_t CurrentDesignBudget() override;
-    bool DesignAgain(const TPlanOptions& options) override;
+    bool PlanAgain(bool generate, const TPlanOptions& options) override;
 
     // The array list's design entry (MainDesign.cpp): whether it is the surface array chosen, its
     // budget shown in place of the spacings, the line designed within the budget (false when refused,
@@ -149,6 +148,9 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void ShowDesignChoice();
     bool DesignLine(const TPlanOptions& options);
     TPlanResult PlanDesign(TPlanOptions options);
+    // The budget in injections of the design chosen: 0 when the arrays generate the sequence, -1 when
+    // the typed budget is refused.
+    int32_t DesignBudget(double injectionTime) const;
 
     // Undo and redo of the grid's changes (MainUndo.cpp).
     void BuildEditMenu();

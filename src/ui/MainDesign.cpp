@@ -58,18 +58,10 @@ TPlanResult TMainFrm::PlanDesign(TPlanOptions options) {
     return result;
 }
 
-int32_t TMainFrm::CurrentDesignBudget() {
+int32_t TMainFrm::DesignBudget(double injectionTime) const {
     if (!DesignChosen()) {
         return 0;
     }
-    const TDesignBudget budget = DesignControls->Budget(PlanOptions().InjectionTime);
+    const TDesignBudget budget = DesignControls->Budget(injectionTime);
     return budget.Problem.isEmpty() ? budget.Injections : -1;
-}
-
-bool TMainFrm::DesignAgain(const TPlanOptions& options) {
-    if (!DesignLine(options)) {
-        return false;
-    }
-    PlanDesign(options);
-    return true;
 }

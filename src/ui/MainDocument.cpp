@@ -3,6 +3,7 @@
 
 #include "ui/ElectrodeGrid.h"
 #include "ui/QualityControls.h"
+#include "ui/WaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,24 @@ TPlanOptions TMainFrm::CurrentPlanOptions() {
 
 void TMainFrm::PlanAndShow(bool generate) {
     PlanAndShowFigures(generate);
+}
+
+// A design is made again within the budget shown, its order kept.
+bool TMainFrm::PlanAgain(bool generate, const TPlanOptions& options) {
+    if (generate && DesignChosen()) {
+        if (!DesignLine(options)) {
+            return false;
+        }
+        PlanDesign(options);
+        return true;
+    }
+    const TWaitCursor busy;
+    if (generate) {
+        ComputeSequence(*Document, options);
+    } else {
+        PlanQuadripoles(*Document, options);
+    }
+    return true;
 }
 
 void TMainFrm::ShowSequencePlanned(bool planned) {

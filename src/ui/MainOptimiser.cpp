@@ -97,8 +97,10 @@ TPlanOptions TMainFrm::PlanOptions() {
     }
     TPlanOptions options;
     options.Borehole = BoreholeRb->isChecked();
+    TakeDocument(options, *Document);
     options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
     options.InjectionTime = StoredInjectionTime();
     options.Quality = QualityControls->Options();
+    options.Design.Injections = DesignBudget(options.InjectionTime);
     return options;
 }

@@ -127,7 +127,7 @@ void TMainFrm::Next1BtnClick() {
     if (!borehole && !GridProblem(*Document, borehole).empty()) {
         if (std::optional<TSurveyedLayout> fitted =
                 FitGridOfElectrodes(*Document, this, DefaultSnapTolerance)) {
-            SurveyDocument->KeepSurveyedLayout(std::move(*fitted));
+            SurveyDocument->KeepSurveyedLayout(std::move(*fitted), DefaultSnapTolerance);
             NbNodesLblx->setText(QString::number(Document->NbNodes));
         }
     }

@@ -1,10 +1,10 @@
 #include "ui/SurveyDocument.h"
 
 #include "files/SequenceFile.h"
+#include "plan/PlanChanges.h"
 #include "ui/DocumentSite.h"
 #include "ui/FileNames.h"
 #include "ui/Saveas.h"
-#include "ui/SequenceInputs.h"
 #include "ui/WaitCursor.h"
 #include "ui/platform/BuildConfig.h"
 #include "ui/platform/FileDialog.h"
@@ -25,9 +25,11 @@ constexpr qsizetype RecentFileCount = 8;
 
 const QString UnsavedWorkQuestion =
     QStringLiteral("The electrode grid or the computed sequence has not been saved.\nSave it first?");
-const QString StaleSequence =
-    QStringLiteral("The sequence no longer matches the window: it was computed for another grid, survey "
-                   "type, array or set of electrodes.");
+// Names what changed since the sequence was planned.
+QString StaleSequence(const std::vector<std::string_view>& changes) {
+    return QStringLiteral("The sequence no longer matches the window: %1 changed after it was computed.")
+        .arg(QString::fromStdString(ChangesText(changes)));
+}
 
 QString WithSeparator(const QString& folder) {
     return folder.endsWith('/') ? folder : folder + '/';
@@ -232,61 +234,55 @@ void TSurveyDocument::StorePendingEdits() {
 
 TPlanOptions TSurveyDocument::PlanOptions() {
     StorePendingEdits();
-    return Site.CurrentPlanOptions();
+    TPlanOptions options = Site.CurrentPlanOptions();
+    options.Surveyed = Surveyed.Fitted();
+    options.SnapTolerance = SnapTolerance;
+    return options;
 }
 
 void TSurveyDocument::SequencePlanned(bool generated, const TPlanOptions& options) {
-    Inputs = std::make_unique<TSequenceInputs>(Sequence, options, generated,
-                                               generated ? Site.CurrentDesignBudget() : 0);
+    Planned = TPlanned{ApplicableOptions(options, generated), generated};
     Site.ShowSequencePlanned(true);
 }
 
 // In the array step the sequence can be computed again; elsewhere a save may leave it out, and an
 // export waits for the operator to compute it.
 bool TSurveyDocument::SequenceReady(TUse use) {
-    if (!Inputs || Sequence.QuadCount == 0) {
+    if (!Planned || Sequence.QuadCount == 0) {
         return true;
     }
     const TPlanOptions options = PlanOptions();
-    if (!Inputs->DifferFrom(Sequence, options, Inputs->Generated() ? Site.CurrentDesignBudget() : 0)) {
+    const std::vector<std::string_view> changes =
+        PlanChanges(Planned->Options, ApplicableOptions(options, Planned->Generated));
+    if (changes.empty()) {
         return true;
     }
+    const QString stale = StaleSequence(changes);
     if (Site.AtArrayStep()) {
-        if (TMessageBox::Show(Window(), StaleSequence + "\nCompute it again?", QMessageBox::Question,
+        if (TMessageBox::Show(Window(), stale + "\nCompute it again?", QMessageBox::Question,
                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != QMessageBox::Yes) {
             return false;
         }
         return Replan(options);
     }
     if (use != TUse::Save) {
-        TMessageBox::Show(Window(), StaleSequence + "\nCompute it at the array step first.",
-                          QMessageBox::Warning);
+        TMessageBox::Show(Window(), stale + "\nCompute it at the array step first.", QMessageBox::Warning);
         return false;
     }
-    if (TMessageBox::Show(Window(), StaleSequence + "\nSave the electrodes without it?",
-                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
-                          QMessageBox::Yes) != QMessageBox::Yes) {
+    if (TMessageBox::Show(Window(), stale + "\nSave the electrodes without it?", QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != QMessageBox::Yes) {
         return false;
     }
     DropSequence();
     return true;
 }
 
-// A list read from a file is optimised again as it stands; a generated sequence is generated again,
-// or designed again when the design is chosen; false when the design is refused.
+// A list read from a file is optimised again as it stands; a generated sequence is generated (or
+// designed) again; false when the plan is refused.
 bool TSurveyDocument::Replan(const TPlanOptions& options) {
-    const bool generated = Inputs->Generated();
-    if (generated && Site.CurrentDesignBudget() != 0) {
-        if (!Site.DesignAgain(options)) {
-            return false;
-        }
-    } else {
-        const TWaitCursor busy;
-        if (generated) {
-            ComputeSequence(Sequence, options);
-        } else {
-            PlanQuadripoles(Sequence, options);
-        }
+    const bool generated = Planned->Generated;
+    if (!Site.PlanAgain(generated, options)) {
+        return false;
     }
     SequencePlanned(generated, options);
     SetUnsaved(true);
@@ -296,11 +292,12 @@ bool TSurveyDocument::Replan(const TPlanOptions& options) {
 
 void TSurveyDocument::DropSequence() {
     Sequence.QuadCount = 0;
-    Inputs.reset();
+    Planned.reset();
     Site.ShowSequencePlanned(false);
 }
 
-void TSurveyDocument::KeepSurveyedLayout(TSurveyedLayout layout) {
+void TSurveyDocument::KeepSurveyedLayout(TSurveyedLayout layout, double snapTolerance) {
+    SnapTolerance = snapTolerance;
     Surveyed.Keep(Sequence, std::move(layout));
 }
 

@@ -10,9 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDocumentSite;
-class TSequenceInputs;
 enum class TExportFormat;
 
 // The life of the survey document in the desktop program: the file it was read from or saved to,
@@ -64,8 +64,8 @@ class TSurveyDocument : public QObject {
     bool SequenceReady(TUse use);
 
     // Where the electrodes of a grid fitted to surveyed positions stand, kept until the electrodes
-    // are replaced.
-    void KeepSurveyedLayout(TSurveyedLayout layout);
+    // are replaced, and the snap tolerance of the fit.
+    void KeepSurveyedLayout(TSurveyedLayout layout, double snapTolerance);
     // A copy of the document with the electrodes where they stand, for geometric factors, pictures
     // and exports; none without surveyed positions or for a borehole survey.
     std::unique_ptr<TSequence> SurveyedView(TSiteView view, bool borehole) const;
@@ -104,7 +104,14 @@ class TSurveyDocument : public QObject {
     // The sections and separator of the last Save as, which Save writes again.
     int SavedSections;
     char SavedSeparator;
-    // What the sequence in the table was planned from; none for a table filled otherwise.
-    std::unique_ptr<TSequenceInputs> Inputs;
+    // What the sequence in the table was planned from, the options that do not shape it set back,
+    // and whether the arrays or the design made it (not a list read from a file).
+    struct TPlanned {
+        TPlanOptions Options;
+        bool Generated = false;
+    };
+    // None for a table filled otherwise.
+    std::optional<TPlanned> Planned;
     TKeptSurveyedLayout Surveyed;
+    double SnapTolerance = DefaultSnapTolerance;
 };

@@ -101,7 +101,7 @@ void TSurveyDocument::ImportElectrodes() {
         return TReplaced{Sequence.NbNodes, QString(), true};
     });
     if (fitted) {
-        KeepSurveyedLayout(std::move(*fitted));
+        KeepSurveyedLayout(std::move(*fitted), tolerance);
         return;
     }
     if (const std::vector<std::string> missed = OffGridLines(Sequence, borehole); !missed.empty()) {

@@ -1,6 +1,7 @@
 // Nothing of an earlier grid is kept unseen: electrodes that stand in no cell of the grid the
 // operator goes on with are dropped or the operator goes back, and a sequence computed for another
-// grid, survey type, array or set of electrodes is computed again before it is shown or written.
+// grid, survey type, array, set of electrodes or planning choice is computed again before it is
+// shown or written, the question naming what changed.
 #include "DialogTestSupport.h"
 #include "MainWindowFixture.h"
 #include "PanelTestSupport.h"
@@ -8,12 +9,16 @@
 #include "UiTestMain.h"
 
 #include "files/SequenceFile.h"
+#include "plan/SequencePlan.h"
 #include "ui/Editsequence.h"
+#include "ui/SurveyDocument.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -60,6 +65,8 @@ class TMainStaleTest : public QObject {
     void electrodesInNoCellAreDroppedOrKept();
     void staleSequenceIsComputedAgainOrNotUsed_data();
     void staleSequenceIsComputedAgainOrNotUsed();
+    void changedChoiceIsNamedAndComputedAgain_data();
+    void changedChoiceIsNamedAndComputedAgain();
 };
 
 void TMainStaleTest::electrodesInNoCellAreDroppedOrKept_data() {
@@ -164,6 +171,57 @@ void TMainStaleTest::staleSequenceIsComputedAgainOrNotUsed() {
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().count('\n'), 1 + (gridCut ? 6 : 8) + 1 + document.QuadCount);
     }
+}
+
+void TMainStaleTest::changedChoiceIsNamedAndComputedAgain_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Classic avoids polarisation") << "avoid"
+                                                 << "the polarisation avoidance";
+    QTest::newRow("reciprocals None to All") << "reciprocals"
+                                             << "the reciprocals";
+    QTest::newRow("depth levels") << "levels"
+                                  << "the depth levels";
+}
+
+// A line of sixteen, levels 1 to 6, computed with Classic; one choice changed without computing; Save
+// as asks, names the choice alone, and saves the sequence of the choices shown.
+void TMainStaleTest::changedChoiceIsNamedAndComputedAgain() {
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 16);
+    TSequence& document = fixture.Document();
+    SetFirstLevels(document.Spacings[0], 6);
+    WhenModal<TViewComputedFRm>([](TViewComputedFRm& dialog) { dialog.reject(); });
+    fixture.Click("ComputeBtn");
+    const auto computed = std::make_unique<TSequence>(document);
+    if (change == "avoid") {
+        fixture.Click("AvoidPolarisationChk");
+    } else if (change == "reciprocals") {
+        fixture.Find<QComboBox>("ReciprocalsCB")->setCurrentIndex(1);
+    } else {
+        SetFirstLevels(document.Spacings[0], 5);
+    }
+    const auto expected = std::make_unique<TSequence>(document);
+    ComputeSequence(*expected, fixture.Window().SurveyDocument->PlanOptions());
+    QVERIFY(!std::equal(expected->Quadripoles.begin(), expected->Quadripoles.begin() + expected->QuadCount,
+                        computed->Quadripoles.begin(), computed->Quadripoles.begin() + computed->QuadCount));
+    TMessageBox::ResetRecord();
+    TMessageBox::SetNextAnswer(QMessageBox::Yes);
+    TFileDialog::SetNextFileName(folder.filePath("saved.txt"));
+    AcceptSaveOptions();
+
+    Trigger(fixture, "Saveas1");
+
+    QCOMPARE(StaleQuestions(), 1);
+    QCOMPARE(TMessageBox::ShownTexts().constFirst(),
+             StaleSequence + ": " + named + " changed after it was computed.\nCompute it again?");
+    QCOMPARE(document.QuadCount, expected->QuadCount);
+    QVERIFY(std::equal(document.Quadripoles.begin(), document.Quadripoles.begin() + document.QuadCount,
+                       expected->Quadripoles.begin()));
+    QVERIFY(QFile::exists(folder.filePath("saved.txt")));
 }
 
 VARANEL_UI_TEST_MAIN(TMainStaleTest)

@@ -120,7 +120,7 @@ TEST(PlotPoints, InjectionNumbersAgreeWithTheCountForEveryComputedArray) {
             (borehole ? survey->BoreholeArrayType : survey->ArrayType) = array;
             SetFirstLevels(survey->Spacings[0], 8);
             survey->NbChannel = 4;
-            ComputeSequence(*survey, TPlanOptions{borehole});
+            ComputeSequence(*survey, TPlanOptions{.Borehole = borehole});
             ASSERT_GT(survey->QuadCount, 0);
             ExpectNumberingMatchesTheCount(*survey, PlotPoints(*survey, borehole));
         }
@@ -132,7 +132,7 @@ TEST(PlotPoints, InjectionNumbersAgreeWithTheCountForEveryComputedArray) {
 TEST(PlotPoints, RememberedDepthsEqualTheDepthOfEachQuadripole) {
     auto survey = MakeGridSurvey(9, 7, 1.7F, 0.3F);
     SetFirstLevels(survey->Spacings[0], 6);
-    ComputeSequence(*survey, TPlanOptions{false});
+    ComputeSequence(*survey, TPlanOptions{});
     for (int32_t e = 1; e <= survey->NbNodes; ++e) {
         survey->Electrodes[static_cast<size_t>(e)].X += 1234.567F;
         survey->Electrodes[static_cast<size_t>(e)].Y += 0.1F * static_cast<float>(e % 3);

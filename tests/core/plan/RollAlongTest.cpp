@@ -65,7 +65,7 @@ void CheckRolls(const TSequence& line, bool someSpan) {
         }
     }
     ASSERT_EQ(spanning > 0, someSpan);
-    const TRollAlongPlan selected = PlanRollAlong(line, {48, 12}, TPlanOptions{false, false});
+    const TRollAlongPlan selected = PlanRollAlong(line, {48, 12}, TPlanOptions{.Optimise = false});
     ASSERT_EQ(selected.Rolls.size(), 14U);
     EXPECT_EQ(selected.Rolls.back().FirstElectrode, 157);
     EXPECT_EQ(Measured(selected), expected);
@@ -75,8 +75,7 @@ void CheckRolls(const TSequence& line, bool someSpan) {
     }
     // Each roll is optimised on its own, by either optimiser.
     for (const TOptimiser optimiser : {TOptimiser::Classic, TOptimiser::FewestInjections}) {
-        const TRollAlongPlan plan =
-            PlanRollAlong(line, {48, 12}, TPlanOptions{false, true, optimiser, DefaultInjectionTime});
+        const TRollAlongPlan plan = PlanRollAlong(line, {48, 12}, TPlanOptions{.Optimiser = optimiser});
         int32_t injections = 0;
         for (size_t k = 0; k < plan.Rolls.size(); ++k) {
             const TSequenceStatistics& figures = plan.Rolls[k].Plan.Statistics;
@@ -104,14 +103,14 @@ TEST(RollAlong, RollsSelectTheLineWithinTheirCablesOnce) {
 // their positions on the line.
 TEST(RollAlong, ShortLineIsOneRoll) {
     const auto line = DipoleDipoleLine(30);
-    const TRollAlongPlan plan = PlanRollAlong(*line, {48, 12}, TPlanOptions{false, false});
+    const TRollAlongPlan plan = PlanRollAlong(*line, {48, 12}, TPlanOptions{.Optimise = false});
     ASSERT_EQ(plan.Rolls.size(), 1U);
     EXPECT_EQ(plan.Unplaced, 0);
     EXPECT_EQ(Sequence(*plan.Rolls[0].Sequence), Sequence(*line));
     EXPECT_EQ(plan.Rolls[0].Sequence->Electrodes[30].X, 29.0F);
     EXPECT_EQ(plan.Rolls[0].Sequence->Electrodes[31].Number, 0);
 
-    const auto shifted = PlanRollAlong(*DipoleDipoleLine(60), {48, 12}, TPlanOptions{false, false});
+    const auto shifted = PlanRollAlong(*DipoleDipoleLine(60), {48, 12}, TPlanOptions{.Optimise = false});
     ASSERT_EQ(shifted.Rolls.size(), 2U);
     EXPECT_EQ(shifted.Rolls[1].Sequence->Electrodes[1].X, 12.0F);
     EXPECT_EQ(shifted.Rolls[1].Sequence->Electrodes[1].Number, 1);

@@ -37,7 +37,7 @@ TEST(ComputeSequence, NoElectrodesGiveEmptyFiguresAndNoGain) {
 // injections of two become five of three.
 TEST(ComputeSequence, RecordsTheFiguresBeforeAndAfterOptimisation) {
     auto survey = TwoLevelLine();
-    const TPlanResult result = ComputeSequence(*survey, TPlanOptions{false, true, TOptimiser::Classic, 2.5});
+    const TPlanResult result = ComputeSequence(*survey, TPlanOptions{.InjectionTime = 2.5});
     EXPECT_EQ(result.Statistics, (TSequenceStatistics{12, 12, 1, 17, 7, 3, 12.0 / 7.0}));
     EXPECT_EQ(FormatGain(result.Statistics.Gain, "."), "1.7");
     EXPECT_EQ(survey->QuadCount, 17);

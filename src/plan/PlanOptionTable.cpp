@@ -1,0 +1,83 @@
+#include "plan/PlanOptionTable.h"
+
+const std::vector<TPlanOptionRow>& PlanOptionRows() {
+    static const std::vector<TPlanOptionRow> rows{
+        {"--electrodes", {"Open1"}, "a sequence file", "", TWhere::Always},
+        {"--line", {"StringGrid"}, "1 to 1999 electrodes", "", TWhere::Always},
+        {"--grid", {"StringGrid"}, "1 to 1999 electrodes", "", TWhere::Always},
+        {"--electrodes-csv", {"Importelectrodes1"}, "a position table", "", TWhere::Always},
+        {"--origin", {"OriginXEdn", "OriginYEdn", "OriginZEdn"}, "at most 1e9 m", "0 0 0", TWhere::Always},
+        {"--snap-tolerance", {"Importelectrodes1"}, "0.01 to 0.49", "0.25", TWhere::SurveyedPositions},
+        {"--quadripoles", {"Importsequence1"}, "a quadripole list", "", TWhere::Always},
+        {"--borehole", {"SurfaceRb", "BoreholeRb"}, "surface or borehole", "surface", TWhere::Always},
+        {"--x-spacing", {"XGridSpacingLblx"}, "above 0", "1", TWhere::Always},
+        {"--yz-spacing", {"YZGridSpacingLblx"}, "above 0", "1", TWhere::Always},
+        {"--x-offset", {"XGridOffsetLblx"}, "at most 1e9 m", "0", TWhere::Always},
+        {"--yz-offset", {"YZGridOffsetLblx"}, "at most 1e9 m", "0", TWhere::Always},
+        {"--x-size", {"LineGridXTxt"}, "1 to 2000", "", TWhere::Always},
+        {"--yz-size", {"LineGridYZTxt"}, "1 to 2000", "", TWhere::Always},
+        {"--array",
+         {"ArrayTypeList", "BoreholeArrayTypeList"},
+         "the array catalogue",
+         "dipole-dipole",
+         TWhere::Always},
+        {"--levels", {"DepthLevel1Btn"}, "levels 1 to 64", "1", TWhere::Always},
+        {"--spacing2",
+         {"Spacing2CB", "DepthLevel2Btn"},
+         "factor 2 to 12, levels 1 to 64",
+         "not used",
+         TWhere::Always},
+        {"--spacing3",
+         {"Spacing3CB", "DepthLevel3Btn"},
+         "factor 2 to 12, levels 1 to 64",
+         "not used",
+         TWhere::Always},
+        {"--gradient-s", {"GradientSeparationsEdn"}, "separations 1 to 30", "8", TWhere::Always},
+        {"--design", {"DesignBudgetEdn", "DesignBudgetUnitCB"}, "1 injection or more", "", TWhere::Always},
+        {"--design-time",
+         {"DesignBudgetEdn", "DesignBudgetUnitCB"},
+         "seconds or minutes of field time",
+         "",
+         TWhere::Always},
+        {"--channels", {"ChannelEdn"}, "1 to 10", "10", TWhere::Always},
+        {"--no-optimise", {"KeepOrderChk"}, "", "optimised", TWhere::Always},
+        {"--optimiser", {"OptimiserCB"}, "classic or fewest", "classic", TWhere::Optimised},
+        {"--injection-time", {"InjectionTimeEdn"}, "0.1 to 600 s", "4", TWhere::Always},
+        {"--reciprocals", {"ReciprocalsCB"}, "none, all or a fraction", "none", TWhere::Always},
+        {"--polarisation-window", {"PolarisationWindowEdn"}, "0 to 3600 s", "60", TWhere::Optimised},
+        {"--avoid-polarisation", {"AvoidPolarisationChk"}, "", "off", TWhere::Optimised},
+        {"--output", {"Saveas1"}, "a file", "", TWhere::Always},
+        {"--separator", {"Saveas1"}, "comma, space or tab", "tab", TWhere::Always},
+        {"--sections", {"Saveas1"}, "both, electrodes or quadripoles", "both", TWhere::Always},
+        {"--export", {"Exportsequence1"}, "an export format and a file", "", TWhere::Always},
+        {"--remote", {"Exportsequence1"}, "a point X Y Z", "", TWhere::Export},
+        {"--cable", {"RollAlongBtn"}, "1 to 1999 electrodes", "", TWhere::Always},
+        {"--roll", {"RollAlongBtn"}, "1 to the cable's electrodes", "", TWhere::Always},
+    };
+    return rows;
+}
+
+const std::vector<std::string_view>& CommandLineOnlyOptions() {
+    static const std::vector<std::string_view> options{"--help",    "--version", "--json",   "--points",
+                                                       "--picture", "--colour",  "--k-limit"};
+    return options;
+}
+
+const std::vector<std::string_view>& DesktopOnlyControls() {
+    static const std::vector<std::string_view> controls{"Undo1", "Redo1", "OpenRecent1"};
+    return controls;
+}
+
+std::string_view WhereItDoesNotApply(TWhere where) {
+    switch (where) {
+    case TWhere::Optimised:
+        return "does not apply with --no-optimise, which keeps the generated order";
+    case TWhere::SurveyedPositions:
+        return "applies only to surveyed positions (--electrodes-csv)";
+    case TWhere::Export:
+        return "applies only with --export";
+    case TWhere::Always:
+        break;
+    }
+    return "";
+}
