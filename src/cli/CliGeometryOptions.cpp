@@ -8,10 +8,9 @@
 
 namespace {
 
-// A fraction above 0 and below one half, so that no point lies within reach of two nodes.
 std::optional<double> ParseSnapTolerance(const std::string& text) {
     const std::optional<double> value = ParseDecimalDouble(text);
-    return value && *value > 0.0 && *value < 0.5 ? value : std::nullopt;
+    return value && *value >= SmallestSnapTolerance && *value <= LargestSnapTolerance ? value : std::nullopt;
 }
 
 } // namespace
@@ -37,8 +36,8 @@ void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts,
             request.SnapTolerance = *tolerance;
         } else {
             reject("--snap-tolerance", "\"" + texts.SnapTolerance +
-                                           "\" is not accepted; give a fraction of the spacing above 0 and "
-                                           "below 0.5, as in 0.25");
+                                           "\" is not accepted; give a fraction of the spacing from 0.01 to "
+                                           "0.49, as in 0.25");
         }
     }
     const bool cable = app.count("--cable") > 0;

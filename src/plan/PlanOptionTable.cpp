@@ -6,7 +6,6 @@ const std::vector<TPlanOptionRow>& PlanOptionRows() {
         {"--line", {"StringGrid"}, "1 to 1999 electrodes", "", TWhere::Always},
         {"--grid", {"StringGrid"}, "1 to 1999 electrodes", "", TWhere::Always},
         {"--electrodes-csv", {"Importelectrodes1"}, "a position table", "", TWhere::Always},
-        {"--origin", {"OriginXEdn", "OriginYEdn", "OriginZEdn"}, "at most 1e9 m", "0 0 0", TWhere::Always},
         {"--snap-tolerance", {"Importelectrodes1"}, "0.01 to 0.49", "0.25", TWhere::SurveyedPositions},
         {"--quadripoles", {"Importsequence1"}, "a quadripole list", "", TWhere::Always},
         {"--borehole", {"SurfaceRb", "BoreholeRb"}, "surface or borehole", "surface", TWhere::Always},
@@ -58,8 +57,10 @@ const std::vector<TPlanOptionRow>& PlanOptionRows() {
 }
 
 const std::vector<std::string_view>& CommandLineOnlyOptions() {
-    static const std::vector<std::string_view> options{"--help",    "--version", "--json",   "--points",
-                                                       "--picture", "--colour",  "--k-limit"};
+    // The desktop has no box for the origin yet: it offers one when imported or typed coordinates
+    // need it.
+    static const std::vector<std::string_view> options{"--help",    "--version", "--json",    "--points",
+                                                       "--picture", "--colour",  "--k-limit", "--origin"};
     return options;
 }
 

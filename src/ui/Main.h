@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -118,6 +119,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void Importelectrodes1Click();
     // Optimiser choice and time per injection.
     void OptimiserCBChange();
+    void KeepOrderChkClick();
     void InjectionTimeEdnExit();
 
   private:
@@ -339,6 +341,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     TUpDown* ChannelEdnUpDown = nullptr;
     QLabel* OptimisationLbl = nullptr;
     QComboBox* OptimiserCB = nullptr;
+    // Keeps the generated order: no multi-channel optimisation.
+    QCheckBox* KeepOrderChk = nullptr;
     QLabel* InjectionTimeLbl = nullptr;
     QLineEdit* InjectionTimeEdn = nullptr;
     // The multiple-gradient separations, reciprocals and polarisation choices.

@@ -10,6 +10,7 @@
 #include "ui/platform/UserSettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ QString ShowSeconds(double seconds) {
 
 QLayout* TMainFrm::BuildOptimiserControls() {
     OptimisationLbl = MakeNamed<QLabel>("OptimisationLbl", "Optimization");
+    KeepOrderChk = MakeNamed<QCheckBox>("KeepOrderChk", "Keep the generated order");
     OptimiserCB = MakeNamed<QComboBox>("OptimiserCB");
     OptimiserCB->addItems({"Classic", "Fewest injections"});
     OptimiserCB->setCurrentIndex(StoredOptimiser() == TOptimiser::FewestInjections ? 1 : 0);
@@ -53,8 +55,8 @@ QLayout* TMainFrm::BuildOptimiserControls() {
     InjectionTimeEdn = MakeNamed<QLineEdit>("InjectionTimeEdn", ShowSeconds(StoredInjectionTime()));
     InjectionTimeEdn->setFixedWidth(InjectionTimeEditWidth);
     auto* layout = new QVBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{OptimisationLbl, OptimiserCB, InjectionTimeLbl, InjectionTimeEdn}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{OptimisationLbl, KeepOrderChk, OptimiserCB,
+                                                            InjectionTimeLbl, InjectionTimeEdn}) {
         layout->addWidget(control);
     }
     return layout;
@@ -62,11 +64,19 @@ QLayout* TMainFrm::BuildOptimiserControls() {
 
 void TMainFrm::ConnectOptimiserHandlers() {
     ConnectHandler(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
+    ConnectHandler(KeepOrderChk, &QCheckBox::toggled, this, &TMainFrm::KeepOrderChkClick);
     ConnectHandler(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
 }
 
 void TMainFrm::OptimiserCBChange() {
     TUserSettings::SetOptimiser(QString::fromUtf8(OptimiserName(OptimiserAt(OptimiserCB->currentIndex()))));
+}
+
+// The choices that shape the optimised order only are disabled while the generated order is kept.
+void TMainFrm::KeepOrderChkClick() {
+    const bool optimised = !KeepOrderChk->isChecked();
+    OptimiserCB->setEnabled(optimised);
+    QualityControls->SetOrderOptimised(optimised);
 }
 
 // A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep, and the
@@ -98,6 +108,7 @@ TPlanOptions TMainFrm::PlanOptions() {
     TPlanOptions options;
     options.Borehole = BoreholeRb->isChecked();
     TakeDocument(options, *Document);
+    options.Optimise = !KeepOrderChk->isChecked();
     options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
     options.InjectionTime = StoredInjectionTime();
     options.Quality = QualityControls->Options();

@@ -69,6 +69,11 @@ void TQualityControls::KeepSeparations(TSequence& sequence) {
 }
 
 // A window from 0 to 3600 s is kept; anything else brings back the window kept, with a beep.
+void TQualityControls::SetOrderOptimised(bool optimised) {
+    PolarisationWindowEdn->setEnabled(optimised);
+    AvoidPolarisationChk->setEnabled(optimised);
+}
+
 void TQualityControls::PolarisationWindowEdnExit() {
     const std::optional<std::string> typed = WithDecimalPoint(PolarisationWindowEdn->text());
     if (const std::optional<double> seconds = typed ? ParsePolarisationWindow(*typed) : std::nullopt) {

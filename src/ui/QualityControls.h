@@ -31,6 +31,9 @@ class TQualityControls : public QObject {
     // document's, with a beep.
     void KeepSeparations(TSequence& sequence);
 
+    // The polarisation choices shape the optimised order only: disabled while the order is kept.
+    void SetOrderOptimised(bool optimised);
+
     // The choices, the window being typed kept first.
     TQualityOptions Options();
 

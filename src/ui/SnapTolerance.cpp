@@ -12,8 +12,6 @@
 namespace {
 
 // Below one half, so that no position lies within reach of two nodes.
-constexpr double SmallestTolerance = 0.01;
-constexpr double LargestTolerance = 0.49;
 
 } // namespace
 
@@ -23,7 +21,7 @@ TSnapToleranceFrm::TSnapToleranceFrm(const TSequence& positions, QWidget* parent
     setObjectName("SnapToleranceFrm");
     setWindowTitle(QStringLiteral("Import electrodes"));
     SnapToleranceEdn->setObjectName("SnapToleranceEdn");
-    SnapToleranceEdn->setRange(SmallestTolerance, LargestTolerance);
+    SnapToleranceEdn->setRange(SmallestSnapTolerance, LargestSnapTolerance);
     SnapToleranceEdn->setDecimals(2);
     SnapToleranceEdn->setSingleStep(0.05);
     SnapToleranceEdn->setValue(DefaultSnapTolerance);

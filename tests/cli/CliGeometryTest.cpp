@@ -129,9 +129,18 @@ TEST(CliGeometry, RefusesOptionValues) {
          "--export "
          "or --picture\n"},
         {{"--line", "6", "--snap-tolerance", "0.5"},
-         "varanel-cli: --snap-tolerance: \"0.5\" is not accepted; give a fraction of the spacing above 0 and "
-         "below "
-         "0.5, as in 0.25\n"},
+         "varanel-cli: --snap-tolerance: \"0.5\" is not accepted; give a fraction of the spacing from 0.01 "
+         "to "
+         "0.49, as in 0.25\n"},
+        {{"--line", "6", "--snap-tolerance", "0.3"},
+         "varanel-cli: --snap-tolerance: applies only to surveyed positions (--electrodes-csv)\n"},
+        {{"--line", "6", "--no-optimise", "--avoid-polarisation"},
+         "varanel-cli: --avoid-polarisation: does not apply with --no-optimise, which keeps the generated "
+         "order\n"},
+        {{"--line", "6", "--no-optimise", "--polarisation-window", "30"},
+         "varanel-cli: --polarisation-window: does not apply with --no-optimise, which keeps the generated "
+         "order\n"},
+        {{"--line", "6", "--remote", "0", "0", "0"}, "varanel-cli: --remote: applies only with --export\n"},
     };
     for (const auto& [arguments, error] : cases) {
         const TRun run = RunInProcess(arguments);
