@@ -5,6 +5,7 @@
 #include "cli/MessageText.h"
 #include "cli/OptionValues.h"
 #include "files/NumberParse.h"
+#include "generate/Compute.h"
 #include "model/GridCheck.h"
 #include "plan/OptimiserName.h"
 #include "plan/PlanOptionTable.h"

@@ -27,7 +27,7 @@ void ReadQualityOptions(const CLI::App& app, const TQualityTexts& texts, bool bo
         reject(option, "\"" + text + "\" is not accepted; give " + accepted);
     };
     if (given("--gradient-s")) {
-        if (borehole || array != MultipleGradientArray) {
+        if (!HasSeparations(borehole, array)) {
             reject("--gradient-s", "not accepted: only the multiple-gradient array has separation factors");
         } else if (const auto separations = ParseSeparationList(texts.GradientSeparations)) {
             request.GradientSeparations = separations;

@@ -15,10 +15,7 @@ namespace {
 constexpr int32_t SmallestFactor = 2;
 constexpr int32_t LargestFactor = 12;
 // Surface catalogue indices.
-constexpr int32_t CompletePolePoleArray = 0;
-constexpr int32_t CrossDiagonalPolePoleArray = 1;
 constexpr int32_t DipoleDipoleArray = 2;
-constexpr int32_t WennerArray = 6;
 constexpr int32_t BoreholeEquatorialArray = 0;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -112,11 +109,6 @@ int32_t ArrayCount(bool borehole) {
 
 std::string ArrayName(bool borehole, int32_t index) {
     return std::string(Catalogue(borehole)[static_cast<size_t>(index)].Name);
-}
-
-bool UsesFirstSpacingOnly(bool borehole, int32_t index) {
-    return borehole || index == CompletePolePoleArray || index == CrossDiagonalPolePoleArray ||
-           index == WennerArray;
 }
 
 int32_t DefaultArray(bool borehole) {

@@ -36,9 +36,6 @@ std::optional<int32_t> ParseArray(std::string_view text, bool borehole);
 int32_t DefaultArray(bool borehole);
 // The name of an array of the catalogue; the index must be inside it.
 std::string ArrayName(bool borehole, int32_t index);
-// True for the arrays that the desktop program offers no second or third spacing for: the pole-pole
-// arrays, Wenner and the borehole arrays.
-bool UsesFirstSpacingOnly(bool borehole, int32_t index);
 // The names of the catalogue, comma-separated, for messages.
 std::string ArrayNames(bool borehole);
 // The number of arrays in the catalogue.

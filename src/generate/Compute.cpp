@@ -6,21 +6,21 @@
 #include <memory>
 
 const std::array<TArrayEntry, 10> SurfaceArrays{{
-    {"complete pole-pole", GenerateCompletePolePole},
-    {"cross-diagonal pole-pole", GenerateCrossDiagonalPolePole},
+    {"complete pole-pole", GenerateCompletePolePole, true, true},
+    {"cross-diagonal pole-pole", GenerateCrossDiagonalPolePole, true, true},
     {"dipole-dipole", GenerateDipoleDipole},
     {"dipole-dipole equatorial", GenerateEquatorialDipoleDipole},
     {"pole-dipole forward", GeneratePoleDipoleForward},
     {"pole-dipole reverse", GeneratePoleDipoleReverse},
-    {"Wenner", GenerateWenner},
+    {"Wenner", GenerateWenner, true},
     {"Wenner-Schlumberger", GenerateWennerSchlumberger},
     {"Schlumberger reciprocal", GenerateSchlumbergerReciprocal},
-    {"multiple-gradient", GenerateMultipleGradient},
+    {"multiple-gradient", GenerateMultipleGradient, false, false, true},
 }};
 
 const std::array<TArrayEntry, 2> BoreholeArrays{{
-    {"dipole-dipole equatorial", GenerateBoreholeEquatorial},
-    {"dipole-dipole diagonal", GenerateBoreholeDiagonal},
+    {"dipole-dipole equatorial", GenerateBoreholeEquatorial, true},
+    {"dipole-dipole diagonal", GenerateBoreholeDiagonal, true},
 }};
 
 namespace {
@@ -40,6 +40,25 @@ const TArrayEntry* CatalogueEntry(const std::array<TArrayEntry, Size>& list, int
 
 } // namespace
 
+const TArrayEntry* FindArray(bool borehole, int32_t index) {
+    return borehole ? CatalogueEntry(BoreholeArrays, index) : CatalogueEntry(SurfaceArrays, index);
+}
+
+bool UsesFirstSpacingOnly(bool borehole, int32_t index) {
+    const TArrayEntry* entry = FindArray(borehole, index);
+    return entry != nullptr && entry->FirstSpacingOnly;
+}
+
+bool NeedsLinkedPlugs(bool borehole, int32_t index) {
+    const TArrayEntry* entry = FindArray(borehole, index);
+    return entry != nullptr && entry->LinkedPlugs;
+}
+
+bool HasSeparations(bool borehole, int32_t index) {
+    const TArrayEntry* entry = FindArray(borehole, index);
+    return entry != nullptr && entry->HasSeparations;
+}
+
 int32_t GenerateQuadripoles(TSequence& sequence, bool borehole, TLookupMethod method) {
     return GenerateSequence(sequence, borehole, method).Injections;
 }
@@ -54,8 +73,8 @@ TGeneration GenerateSequence(TSequence& sequence, bool borehole, TLookupMethod m
         return {};
     }
 
-    const TArrayEntry* entry = borehole ? CatalogueEntry(BoreholeArrays, sequence.BoreholeArrayType)
-                                        : CatalogueEntry(SurfaceArrays, sequence.ArrayType);
+    const TArrayEntry* entry =
+        FindArray(borehole, borehole ? sequence.BoreholeArrayType : sequence.ArrayType);
     if (entry == nullptr && !borehole) {
         return {};
     }

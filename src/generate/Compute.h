@@ -7,10 +7,18 @@
 #include <cstdint>
 #include <string_view>
 
-// One entry of the array catalogue: the name shown in the array list and its generator.
+// One entry of the array catalogue: the name shown in the array list, its generator and its
+// properties. Surface arrays and borehole arrays are two catalogues: an entry of one is for that kind
+// of survey only.
 struct TArrayEntry {
     std::string_view Name;
     TGenerator Generate;
+    // Generated from the first spacing alone: a second or third spacing is not offered.
+    bool FirstSpacingOnly = false;
+    // The instrument's plugs must be linked to measure with every channel at once.
+    bool LinkedPlugs = false;
+    // Generated for the chosen multiple-gradient separation factors.
+    bool HasSeparations = false;
 };
 
 // Surface arrays by ArrayType, borehole arrays by BoreholeArrayType.
@@ -23,6 +31,13 @@ inline constexpr int32_t MultipleGradientArray = 9;
 inline constexpr auto DesignedArrayType = static_cast<int32_t>(std::tuple_size_v<decltype(SurfaceArrays)>);
 // Its name in the array list and in picture titles.
 inline constexpr std::string_view DesignedArrayName = "Designed for resolution";
+
+// The entry of the surface or borehole catalogue, or none for an index outside it (the designed line).
+const TArrayEntry* FindArray(bool borehole, int32_t index);
+// Its properties; false outside the catalogue.
+bool UsesFirstSpacingOnly(bool borehole, int32_t index);
+bool NeedsLinkedPlugs(bool borehole, int32_t index);
+bool HasSeparations(bool borehole, int32_t index);
 
 // How the generators find the electrode at a position: the fast index or the reference scan.
 enum class TLookupMethod { Indexed, Scan };

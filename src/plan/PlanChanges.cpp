@@ -71,7 +71,7 @@ TPlanOptions ApplicableOptions(TPlanOptions options, bool generated) {
     if (!generated || designed) {
         options.Spacings = unset.Spacings;
     }
-    if (!generated || designed || options.Borehole || options.Array != MultipleGradientArray) {
+    if (!generated || designed || !HasSeparations(options.Borehole, options.Array)) {
         options.GradientSeparations = unset.GradientSeparations;
     }
     if (designed) {

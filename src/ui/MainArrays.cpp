@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "generate/Compute.h"
 #include "plan/SequencePlan.h"
 #include "ui/Editlevel.h"
 #include "ui/Editsequence.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-constexpr int CompletePolePoleItem = 0;
-constexpr int CrossDiagonalPolePoleItem = 1;
-constexpr int WennerItem = 6;
 constexpr int32_t FewestChannels = 1;
 constexpr int32_t MostChannels = 10;
 
@@ -59,8 +57,8 @@ void TMainFrm::ConnectArrayHandlers() {
     ConnectHandler(RollAlongBtn, &QPushButton::clicked, this, &TMainFrm::RollAlongBtnClick);
 }
 
-// Pole-pole and Wenner arrays use the first spacing alone; the pole-pole arrays also need the
-// instrument's plugs linked, which the operator is told every time.
+// Some arrays use the first spacing alone; some need the instrument's plugs linked, which the
+// operator is told every time.
 void TMainFrm::ArrayTypeListChange() {
     const int index = ArrayTypeList->currentIndex();
     Document->ArrayType = index;
@@ -69,9 +67,10 @@ void TMainFrm::ArrayTypeListChange() {
     if (DesignChosen()) {
         return;
     }
-    if (index == CompletePolePoleItem || index == CrossDiagonalPolePoleItem) {
+    if (NeedsLinkedPlugs(false, index)) {
         TMessageBox::Show(this, PolePolePlugMessage);
-    } else if (index != WennerItem) {
+    }
+    if (!UsesFirstSpacingOnly(false, index)) {
         SecondSpacingGb->show();
         ThirdSpacingGb->show();
         return;

@@ -51,7 +51,7 @@ TQualityControls::TQualityControls(QObject* parent) : QObject(parent) {
 }
 
 void TQualityControls::ShowSeparationsFor(bool borehole, int32_t arrayType) {
-    GradientSeparationsGb->setVisible(!borehole && arrayType == MultipleGradientArray);
+    GradientSeparationsGb->setVisible(HasSeparations(borehole, arrayType));
 }
 
 void TQualityControls::ShowSeparations(const TSequence& sequence) {
