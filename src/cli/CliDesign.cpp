@@ -4,6 +4,7 @@
 #include "design/DesignedSequence.h"
 #include "design/ResolutionMeasure.h"
 #include "files/NumberParse.h"
+#include "plan/AcquisitionTime.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,8 +21,9 @@ void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts) {
                    "(replaces the array's quadripoles)")
         ->type_name("INJECTIONS");
     app.add_option("--design-time", texts.Time,
-                   "Design for resolution within this field time, with --injection-time per injection")
-        ->type_name("SECONDS");
+                   "Design for resolution within this field time in seconds (240 or 240s) or minutes "
+                   "(15min), with --injection-time per injection")
+        ->type_name("SECONDS|MINUTESmin");
 }
 
 std::optional<int32_t>
@@ -50,11 +52,11 @@ ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injecti
         }
         return injections;
     }
-    const auto seconds = ParseDecimalReal(texts.Time);
+    const auto seconds = ParseFieldTime(texts.Time);
     if (!seconds || *seconds < injectionTime || *seconds > LongestDesignTime) {
         reject(option, "\"" + texts.Time +
-                           "\" is not accepted; give a number of seconds from the time of one "
-                           "injection to 2592000, as in 240");
+                           "\" is not accepted; give a field time from the time of one injection "
+                           "to 2592000 seconds (30 days), in seconds or minutes, as in 240 or 15min");
         return std::nullopt;
     }
     return InjectionsInTime(*seconds, injectionTime);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 std::optional<double> ParseInjectionTime(std::string_view text) {
     double seconds = 0.0;
@@ -15,6 +16,27 @@ std::optional<double> ParseInjectionTime(std::string_view text) {
         return std::nullopt;
     }
     return seconds;
+}
+
+std::optional<double> ParseFieldTime(std::string_view text) {
+    double scale = 1.0;
+    for (const auto& [unit, seconds] : {std::pair<std::string_view, double>{"min", 60.0}, {"s", 1.0}}) {
+        if (text.ends_with(unit)) {
+            text.remove_suffix(unit.size());
+            scale = seconds;
+            break;
+        }
+    }
+    while (text.ends_with(' ')) {
+        text.remove_suffix(1);
+    }
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (error != std::errc{} || stop != end || !(value > 0.0) || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value * scale;
 }
 
 double AcquisitionSeconds(int32_t injections, double secondsPerInjection) {

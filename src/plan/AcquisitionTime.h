@@ -15,6 +15,10 @@ inline constexpr double LongestInjectionTime = 600.0;
 // ShortestInjectionTime to LongestInjectionTime; nothing otherwise.
 std::optional<double> ParseInjectionTime(std::string_view text);
 
+// A field time above 0 written with a point as decimal separator, in seconds ("240", "240 s") or in
+// minutes ("15 min"), as seconds; nothing otherwise.
+std::optional<double> ParseFieldTime(std::string_view text);
+
 // The estimated acquisition time of a sequence in seconds: its injections times the time of one.
 double AcquisitionSeconds(int32_t injections, double secondsPerInjection);
 

@@ -16,9 +16,10 @@ namespace {
 
 constexpr int InjectionsItem = 0;
 constexpr int MinutesItem = 1;
+constexpr int SecondsItem = 2;
 constexpr int32_t DefaultBudget = 30;
 // A field day of a month at most.
-constexpr double LongestBudgetMinutes = 30.0 * 24.0 * 60.0;
+constexpr double LongestBudgetSeconds = 30.0 * 24.0 * 3600.0;
 
 QString ShowSeconds(double seconds) {
     return QLocale().toString(seconds, 'g', 6);
@@ -34,10 +35,11 @@ TDesignControls::TDesignControls(QObject* parent) : QObject(parent) {
     DesignBudgetGb = MakeNamed<QGroupBox>("DesignBudgetGb", "Design budget");
     DesignBudgetEdn = MakeNamed<QLineEdit>("DesignBudgetEdn", QString::number(DefaultBudget));
     DesignBudgetEdn->setToolTip("The field time the design may take: a number of injections, or minutes "
-                                "at the time per injection");
+                                "or seconds at the time per injection");
     DesignBudgetUnitCB = MakeNamed<QComboBox>("DesignBudgetUnitCB");
     DesignBudgetUnitCB->insertItem(InjectionsItem, "injections");
     DesignBudgetUnitCB->insertItem(MinutesItem, "minutes");
+    DesignBudgetUnitCB->insertItem(SecondsItem, "seconds");
     auto* layout = new QHBoxLayout(DesignBudgetGb);
     layout->addWidget(DesignBudgetEdn);
     layout->addWidget(DesignBudgetUnitCB);
@@ -50,17 +52,19 @@ void TDesignControls::ShowBudgetFor(bool borehole, int32_t arrayType) {
 
 TDesignBudget TDesignControls::Budget(double injectionTime) const {
     const QString text = DesignBudgetEdn->text().trimmed();
-    if (DesignBudgetUnitCB->currentIndex() == MinutesItem) {
-        const std::optional<float> minutes = ReadReal(text);
-        if (!minutes || !(*minutes > 0.0F) || *minutes > LongestBudgetMinutes) {
-            return {0, QStringLiteral("\"%1\" is not a design budget: give minutes from more than 0 to %2.")
-                           .arg(text)
-                           .arg(LongestBudgetMinutes)};
+    if (const int unit = DesignBudgetUnitCB->currentIndex(); unit != InjectionsItem) {
+        const double scale = unit == MinutesItem ? 60.0 : 1.0;
+        const QString unitName = DesignBudgetUnitCB->currentText();
+        const std::optional<float> time = ReadReal(text);
+        if (!time || !(*time > 0.0F) || *time * scale > LongestBudgetSeconds) {
+            return {0, QStringLiteral("\"%1\" is not a design budget: give %2 from more than 0 to %3.")
+                           .arg(text, unitName)
+                           .arg(LongestBudgetSeconds / scale)};
         }
-        const int32_t injections = InjectionsInTime(*minutes * 60.0, injectionTime);
+        const int32_t injections = InjectionsInTime(*time * scale, injectionTime);
         if (injections < 1) {
-            return {0, QStringLiteral("%1 minutes hold no injection of %2 s: give a longer design budget.")
-                           .arg(text, ShowSeconds(injectionTime))};
+            return {0, QStringLiteral("%1 %2 hold no injection of %3 s: give a longer design budget.")
+                           .arg(text, unitName, ShowSeconds(injectionTime))};
         }
         return {injections, QString()};
     }

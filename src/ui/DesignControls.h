@@ -20,7 +20,7 @@ struct TDesignBudget {
 };
 
 // The array panel's design controls: the budget of the design, as a number of injections or as
-// minutes of field time (shown while the designed entry is the surface array chosen).
+// minutes or seconds of field time (shown while the designed entry is the surface array chosen).
 class TDesignControls : public QObject {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ class TDesignControls : public QObject {
 
     // Shows the budget while the designed entry is the surface array chosen.
     void ShowBudgetFor(bool borehole, int32_t arrayType);
-    // The typed budget in injections; minutes are divided by the time of one injection.
+    // The typed budget in injections; a field time is divided by the time of one injection.
     TDesignBudget Budget(double injectionTime) const;
 
   private:

@@ -20,7 +20,8 @@ TEST(CliDesignTest, JsonGivesTheResolutionOfTheStandardPlan) {
 TEST(CliDesignTest, DesignsWithinTheBudgetOfInjectionsOrOfTime) {
     for (const std::vector<std::string>& budget :
          {std::vector<std::string>{"--design", "6"},
-          std::vector<std::string>{"--design-time", "26", "--injection-time", "4"}}) {
+          std::vector<std::string>{"--design-time", "26", "--injection-time", "4"},
+          std::vector<std::string>{"--design-time", "0.4min", "--injection-time", "4"}}) {
         std::vector<std::string> arguments{"--line", "12", "--channels", "4", "--json"};
         arguments.insert(arguments.end(), budget.begin(), budget.end());
         const TRun run = RunInProcess(arguments);

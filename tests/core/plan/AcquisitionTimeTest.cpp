@@ -28,6 +28,16 @@ TEST(AcquisitionTime, TimePerInjectionFromPointOneToSixHundredSeconds) {
     }
 }
 
+TEST(AcquisitionTime, FieldTimeInSecondsOrMinutes) {
+    EXPECT_EQ(ParseFieldTime("240"), 240.0);
+    EXPECT_EQ(ParseFieldTime("240s"), 240.0);
+    EXPECT_EQ(ParseFieldTime("2.5 min"), 150.0);
+    EXPECT_EQ(ParseFieldTime("15min"), 900.0);
+    for (const char* refused : {"0", "-4", "min", "s", "4 h", "4 mins", "", "nan", "inf", "1e2"}) {
+        EXPECT_EQ(ParseFieldTime(refused), std::nullopt) << refused;
+    }
+}
+
 TEST(OptimiserName, NamesBothOptimisersBothWays) {
     for (const TOptimiser optimiser : {TOptimiser::Classic, TOptimiser::FewestInjections}) {
         EXPECT_EQ(OptimiserFromName(OptimiserName(optimiser)), optimiser);
