@@ -5,17 +5,29 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
-// What the survey document asks of the window that shows it: the set-up steps, the electrode grid,
-// the planning controls and the status bar.
+// What Save as writes: the sections (SaveCoordinates, SaveQuadripoles) and the field separator.
+struct TSaveChoice {
+    int Sections = 0;
+    char Separator = '\t';
+};
+
+// What the survey document asks of the window that shows it: the title, the set-up steps, the
+// electrode grid, the planning controls and the status bar. Without a window (tests), a site answers
+// for them.
 class TDocumentSite {
   public:
     virtual ~TDocumentSite() = default;
 
-    // The window that parents the document's dialogs and carries its title.
-    virtual QWidget* DocumentWindow() = 0;
+    // The window the document's questions stand over; none without a window.
+    virtual QWidget* DialogParent() = 0;
+    // Shows the document's title, marked as holding unsaved work or not.
+    virtual void ShowTitle(const QString& title, bool modified) = 0;
+    // Asks the sections and the separator of the file about to be saved; none when cancelled.
+    virtual std::optional<TSaveChoice> AskSaveChoice(const QString& fileName) = 0;
     // Leaves the current step for step 1 through the Previous steps; nothing in step 1.
     virtual void ReturnToFirstStep() = 0;
     // Whether the array panel of step 4 is shown, where a sequence is computed.

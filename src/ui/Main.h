@@ -129,7 +129,9 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     bool MayDiscardWork();
 
     // What the survey document asks of the window (MainDocument.cpp).
-    QWidget* DocumentWindow() override;
+    QWidget* DialogParent() override;
+    void ShowTitle(const QString& title, bool modified) override;
+    std::optional<TSaveChoice> AskSaveChoice(const QString& fileName) override;
     void ReturnToFirstStep() override;
     bool AtArrayStep() const override;
     void ShowReplacedElectrodes() override;

@@ -3,14 +3,30 @@
 
 #include "ui/ElectrodeGrid.h"
 #include "ui/QualityControls.h"
+#include "ui/Saveas.h"
 #include "ui/WaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-QWidget* TMainFrm::DocumentWindow() {
+QWidget* TMainFrm::DialogParent() {
     return this;
+}
+
+// The title is set before the mark, which needs its placeholder.
+void TMainFrm::ShowTitle(const QString& title, bool modified) {
+    setWindowTitle(title);
+    setWindowModified(modified);
+}
+
+std::optional<TSaveChoice> TMainFrm::AskSaveChoice(const QString& fileName) {
+    TSaveAsFrm optionsDialog(this);
+    optionsDialog.SetFileName(fileName);
+    if (optionsDialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return TSaveChoice{optionsDialog.Options(), optionsDialog.Separator()};
 }
 
 // The Previous steps each set their own state, so they run from any step; step 1 has none to run.

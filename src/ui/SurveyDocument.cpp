@@ -4,7 +4,6 @@
 #include "plan/PlanChanges.h"
 #include "ui/DocumentSite.h"
 #include "ui/FileNames.h"
-#include "ui/Saveas.h"
 #include "ui/WaitCursor.h"
 #include "ui/platform/BuildConfig.h"
 #include "ui/platform/FileDialog.h"
@@ -14,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -67,7 +65,7 @@ TSurveyDocument::TSurveyDocument(TSequence& sequence, TDocumentSite& site, QObje
 TSurveyDocument::~TSurveyDocument() = default;
 
 QWidget* TSurveyDocument::Window() const {
-    return Site.DocumentWindow();
+    return Site.DialogParent();
 }
 
 // The title marks unsaved work only beside a file name: without a file it stays "Varanel".
@@ -76,15 +74,18 @@ void TSurveyDocument::SetUnsaved(bool unsaved) {
     if (!unsaved) {
         Site.MarkGridSaved();
     }
-    Window()->setWindowModified(unsaved && !DocumentFile.isEmpty());
+    ShowTitle();
+}
+
+void TSurveyDocument::ShowTitle() {
+    Site.ShowTitle(DocumentFile.isEmpty()
+                       ? QStringLiteral("Varanel")
+                       : QFileInfo(DocumentFile).fileName() + QStringLiteral("[*] \u2014 Varanel"),
+                   UnsavedWork && !DocumentFile.isEmpty());
 }
 
 void TSurveyDocument::SetDocumentFile(const QString& fileName) {
     DocumentFile = fileName;
-    Window()->setWindowModified(false);
-    Window()->setWindowTitle(fileName.isEmpty()
-                                 ? QStringLiteral("Varanel")
-                                 : QFileInfo(fileName).fileName() + QStringLiteral("[*] \u2014 Varanel"));
     SetUnsaved(UnsavedWork);
 }
 
@@ -194,13 +195,12 @@ bool TSurveyDocument::SaveAs() {
     }
     fileName = WithTextExtension(fileName);
     RememberFolder(fileName);
-    TSaveAsFrm optionsDialog(Window());
-    optionsDialog.SetFileName(fileName);
-    if (optionsDialog.exec() != QDialog::Accepted) {
+    const std::optional<TSaveChoice> choice = Site.AskSaveChoice(fileName);
+    if (!choice) {
         return false;
     }
-    SavedSections = optionsDialog.Options();
-    SavedSeparator = optionsDialog.Separator();
+    SavedSections = choice->Sections;
+    SavedSeparator = choice->Separator;
     return Write(fileName, SavedSections, SavedSeparator);
 }
 

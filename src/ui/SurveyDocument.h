@@ -93,6 +93,7 @@ class TSurveyDocument : public QObject {
     bool Replan(const TPlanOptions& options);
     void DropSequence();
     void SetDocumentFile(const QString& fileName);
+    void ShowTitle();
     void RememberFolder(const QString& fileName);
     void RememberFile(const QString& fileName);
     QWidget* Window() const;
