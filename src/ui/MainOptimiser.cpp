@@ -48,6 +48,7 @@ QString ShowSeconds(double seconds) {
 QLayout* TMainFrm::BuildOptimiserControls() {
     OptimisationLbl = MakeNamed<QLabel>("OptimisationLbl", "Optimization");
     KeepOrderChk = MakeNamed<QCheckBox>("KeepOrderChk", "Keep the generated order");
+    KeepOrderChk->setChecked(!TUserSettings::PlanOptions().Optimise);
     OptimiserCB = MakeNamed<QComboBox>("OptimiserCB");
     OptimiserCB->addItems({"Classic", "Fewest injections"});
     OptimiserCB->setCurrentIndex(StoredOptimiser() == TOptimiser::FewestInjections ? 1 : 0);
@@ -65,6 +66,7 @@ QLayout* TMainFrm::BuildOptimiserControls() {
 void TMainFrm::ConnectOptimiserHandlers() {
     ConnectHandler(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
     ConnectHandler(KeepOrderChk, &QCheckBox::toggled, this, &TMainFrm::KeepOrderChkClick);
+    KeepOrderChkClick();
     ConnectHandler(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
 }
 
@@ -72,11 +74,14 @@ void TMainFrm::OptimiserCBChange() {
     TUserSettings::SetOptimiser(QString::fromUtf8(OptimiserName(OptimiserAt(OptimiserCB->currentIndex()))));
 }
 
-// The choices that shape the optimised order only are disabled while the generated order is kept.
+// The choices that shape the optimised order only are disabled while the generated order is kept,
+// which is kept between runs.
 void TMainFrm::KeepOrderChkClick() {
-    const bool optimised = !KeepOrderChk->isChecked();
-    OptimiserCB->setEnabled(optimised);
-    QualityControls->SetOrderOptimised(optimised);
+    TPlanOptions kept = TUserSettings::PlanOptions();
+    kept.Optimise = !KeepOrderChk->isChecked();
+    TUserSettings::SetPlanOptions(kept);
+    OptimiserCB->setEnabled(kept.Optimise);
+    QualityControls->SetOrderOptimised(kept.Optimise);
 }
 
 // A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep, and the

@@ -1,5 +1,7 @@
 #include "ui/platform/UserSettings.h"
 
+#include "plan/OptimiserName.h"
+#include "plan/PlanSettings.h"
 #include "ui/platform/SettingsKey.h"
 
 #include <QSettings>
@@ -33,18 +35,32 @@ void TUserSettings::SetLastFolder(const QString& folder) {
     SetValue("LastFolder", folder);
 }
 
+TPlanOptions TUserSettings::PlanOptions() {
+    TPlanOptions options;
+    ReadPlanSettings(Value("PlanOptions", QString()).toString().toStdString(), options);
+    return options;
+}
+
+void TUserSettings::SetPlanOptions(const TPlanOptions& options) {
+    SetValue("PlanOptions", QString::fromStdString(PlanSettingsText(options)));
+}
+
 QString TUserSettings::Optimiser() {
-    return Value("Optimiser", "classic").toString();
+    return QString::fromUtf8(OptimiserName(PlanOptions().Optimiser));
 }
 
 void TUserSettings::SetOptimiser(const QString& name) {
-    SetValue("Optimiser", name);
+    TPlanOptions options = PlanOptions();
+    options.Optimiser = OptimiserFromName(name.toStdString()).value_or(options.Optimiser);
+    SetPlanOptions(options);
 }
 
 double TUserSettings::InjectionTime() {
-    return Value("InjectionTime", 4.0).toDouble();
+    return PlanOptions().InjectionTime;
 }
 
 void TUserSettings::SetInjectionTime(double seconds) {
-    SetValue("InjectionTime", seconds);
+    TPlanOptions options = PlanOptions();
+    options.InjectionTime = seconds;
+    SetPlanOptions(options);
 }

@@ -3,10 +3,18 @@
 #include <QString>
 #include <QStringList>
 
-// The values the user sets that outlive a run: the optimiser chosen, the time per injection, the
-// files opened or saved last and the folder used last. Kept in one file inside the program's settings key.
+#include "plan/PlanOptions.h"
+
+// The values the user sets that outlive a run: the planning choices (the plan's options as the core
+// writes them), the files opened or saved last and the folder used last. Kept in one file inside the
+// program's settings key.
 class TUserSettings {
   public:
+    // The kept planning choices over the defaults of TPlanOptions.
+    static TPlanOptions PlanOptions();
+    // Keeps the planning choices of the options (PlanSettingsText).
+    static void SetPlanOptions(const TPlanOptions& options);
+
     static QStringList RecentFiles();
     static void SetRecentFiles(const QStringList& files);
 
@@ -14,6 +22,7 @@ class TUserSettings {
     static QString LastFolder();
     static void SetLastFolder(const QString& folder);
 
+    // Single choices of the kept options.
     // The optimiser's name as the program stores it ("classic" or "fewest"); "classic" when unset.
     static QString Optimiser();
     static void SetOptimiser(const QString& name);

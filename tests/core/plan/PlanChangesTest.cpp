@@ -1,6 +1,7 @@
 #include "plan/PlanChanges.h"
 #include "SurveyFixtures.h"
 #include "generate/Compute.h"
+#include "plan/PlanSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +131,23 @@ TEST(ApplicableOptions, OnlyWhatShapesThePlanCounts) {
                  .empty();
         EXPECT_EQ(differ, test.Matters) << test.Name;
     }
+}
+
+// The choices kept between runs come back as they were; a value out of range or a line not understood
+// leaves the choice as it was.
+TEST(PlanSettings, KeptChoicesComeBack) {
+    TPlanOptions kept;
+    kept.Optimise = false;
+    kept.Optimiser = TOptimiser::FewestInjections;
+    kept.InjectionTime = 2.5;
+    kept.Quality = {0.25, 30.0, true};
+    kept.SnapTolerance = 0.1;
+    TPlanOptions read;
+    ReadPlanSettings(PlanSettingsText(kept), read);
+    EXPECT_EQ(read, kept);
+
+    TPlanOptions refused;
+    ReadPlanSettings("injection-time=0.01\noptimiser=best\nsnap-tolerance=0.5\nreciprocals\nlevels=1-6\n",
+                     refused);
+    EXPECT_EQ(refused, TPlanOptions{});
 }
