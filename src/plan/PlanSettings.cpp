@@ -50,9 +50,8 @@ std::function<bool(std::string_view, TPlanOptions&)> Reader(Parse parse, T TPlan
     };
 }
 
-template <typename Parse>
-std::function<bool(std::string_view, TPlanOptions&)> QualityReader(Parse parse,
-                                                                   auto TQualityOptions::*member) {
+template <typename T, typename Parse>
+std::function<bool(std::string_view, TPlanOptions&)> QualityReader(Parse parse, T TQualityOptions::*member) {
     return [=](std::string_view text, TPlanOptions& options) {
         const auto value = parse(text);
         if (value) {
