@@ -15,7 +15,7 @@ const std::array<TArrayEntry, 10> SurfaceArrays{{
     {"Wenner", GenerateWenner, true},
     {"Wenner-Schlumberger", GenerateWennerSchlumberger},
     {"Schlumberger reciprocal", GenerateSchlumbergerReciprocal},
-    {"multiple-gradient", GenerateMultipleGradient, false, false, true},
+    {"multiple-gradient", GenerateMultipleGradient, true, false, true},
 }};
 
 const std::array<TArrayEntry, 2> BoreholeArrays{{

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The quadripoles of one array of the catalogue on a line of 16 (or 4 boreholes of 8), levels 1 to
+// The quadripoles of one array of the catalogue on a grid of 12 by 3 (or 4 boreholes of 8), levels 1 to
 // 4, after `change`.
 std::vector<TQuadripole> Generated(bool borehole, int32_t index,
                                    const std::function<void(TSequence&)>& change) {
-    auto survey = borehole ? MakeGridSurvey(4, 8, 1.0F, 1.0F, true) : MakeGridSurvey(16, 1);
+    auto survey = borehole ? MakeGridSurvey(4, 8, 1.0F, 1.0F, true) : MakeGridSurvey(12, 3);
     (borehole ? survey->BoreholeArrayType : survey->ArrayType) = index;
     SelectLevelRange(survey->Spacings[0], 1, 4);
     change(*survey);
