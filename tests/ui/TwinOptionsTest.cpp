@@ -103,7 +103,7 @@ void TTwinOptionsTest::controlIsDisabledWhereItsOptionDoesNotApply() {
                 QVERIFY2(OwnEnabled(fixture.Find(std::string(control).c_str())) != kept, control.data());
             }
         }
-        QVERIFY(!fixture.Window().SurveyDocument->PlanOptions().Optimise == kept);
+        QCOMPARE(fixture.Window().SurveyDocument->PlanOptions().Optimise, !kept);
     }
 }
 
