@@ -184,23 +184,27 @@ void TMainStaleTest::changedChoiceIsNamedAndComputedAgain_data() {
                                   << "the depth levels";
 }
 
-// A line of sixteen, levels 1 to 6, computed with Classic; one choice changed without computing; Save
+// A line of 48, levels 1 to 6, computed with Classic (with reciprocals before the polarisation is
+// avoided); one choice changed without computing; Save
 // as asks, names the choice alone, and saves the sequence of the choices shown.
 void TMainStaleTest::changedChoiceIsNamedAndComputedAgain() {
     QFETCH(QString, change);
     QFETCH(QString, named);
     const QTemporaryDir folder;
     TMainWindowFixture fixture;
-    GoToArrays(fixture, 16);
+    GoToArrays(fixture, 48);
     TSequence& document = fixture.Document();
     SetFirstLevels(document.Spacings[0], 6);
+    auto* reciprocals = fixture.Find<QComboBox>("ReciprocalsCB");
+    // Reciprocals read potentials on electrodes that carried current: hazards to avoid.
+    reciprocals->setCurrentIndex(change == "avoid" ? 1 : 0);
     WhenModal<TViewComputedFRm>([](TViewComputedFRm& dialog) { dialog.reject(); });
     fixture.Click("ComputeBtn");
     const auto computed = std::make_unique<TSequence>(document);
     if (change == "avoid") {
         fixture.Click("AvoidPolarisationChk");
     } else if (change == "reciprocals") {
-        fixture.Find<QComboBox>("ReciprocalsCB")->setCurrentIndex(1);
+        reciprocals->setCurrentIndex(1);
     } else {
         SetFirstLevels(document.Spacings[0], 5);
     }

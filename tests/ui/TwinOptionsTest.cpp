@@ -7,6 +7,7 @@
 
 #include "cli/CliOptions.h"
 #include "plan/PlanOptionTable.h"
+#include "ui/SurveyDocument.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 
