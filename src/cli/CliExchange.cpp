@@ -164,10 +164,10 @@ void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err) {
     }
 }
 
-std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
+std::string ExportTexts(const TSurveyViews& views, bool borehole, const std::vector<TExportRequest>& exports,
                         std::vector<std::string>& texts) {
     for (const TExportRequest& request : exports) {
-        TExportText exported = ExportSequenceText(request.Format, sequence, borehole, request.Options);
+        TExportText exported = ExportSequenceText(request.Format, views, borehole, request.Options);
         if (!exported.Refusal.empty()) {
             return "--export: " + exported.Refusal;
         }

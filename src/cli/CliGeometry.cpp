@@ -33,10 +33,6 @@ void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurvey
     run.Layout = std::move(fitted->Layout);
 }
 
-std::unique_ptr<TSequence> SurveyedView(const TSequence& sequence, const TSurveyedRun& run, bool profile) {
-    if (!run.Layout) {
-        return nullptr;
-    }
-    const bool alongLine = profile && run.Layout->Line;
-    return SurveyedDocument(sequence, *run.Layout, alongLine ? TSiteView::Profile : TSiteView::Surveyed);
+TSurveyViews SurveyViews(const TSequence& sequence, const TSurveyedRun& run) {
+    return run.Layout ? TSurveyViews(sequence, *run.Layout) : TSurveyViews(sequence);
 }

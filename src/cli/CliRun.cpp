@@ -43,8 +43,8 @@ void Report(std::ostream& err, const std::string& problem) {
 }
 
 // Writes the sequence file, the exports and the picture together: all of them or none. The picture
-// shows `drawn`: the electrodes where they stand, along the profile of a line.
-std::string WriteOutputs(const TSequence& sequence, const TSequence& drawn, const TCliRequest& request,
+// shows the electrodes where they stand, along the profile of a line.
+std::string WriteOutputs(const TSequence& sequence, const TSurveyViews& drawn, const TCliRequest& request,
                          std::vector<std::string>& exports) {
     TCliOutputs outputs;
     if (request.OutputFile) {
@@ -115,22 +115,18 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         err << "varanel-cli: warning: " << cut << "\n";
     }
     // Geometric factors, pictures and exports take the electrodes where they stand.
-    const auto located = SurveyedView(*sequence, surveyed, false);
-    const auto profile = SurveyedView(*sequence, surveyed, true);
-    const TSequence& standing = located ? *located : *sequence;
-    const TSequence& alongLine = profile ? *profile : *sequence;
+    const TSurveyViews views = SurveyViews(*sequence, surveyed);
     std::vector<std::string> exports;
-    if (const std::string problem =
-            ExportTexts(alongLine, request.Borehole, request.Exchange.Exports, exports);
+    if (const std::string problem = ExportTexts(views, request.Borehole, request.Exchange.Exports, exports);
         !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
-    if (const std::string problem = WriteOutputs(*sequence, alongLine, request, exports); !problem.empty()) {
+    if (const std::string problem = WriteOutputs(*sequence, views, request, exports); !problem.empty()) {
         Report(err, problem);
         return WriteFailureExit;
     }
-    out << (request.Json ? FiguresJson(standing, figures, request.Points, request.Borehole)
+    out << (request.Json ? FiguresJson(views.Standing(), figures, request.Points, request.Borehole)
                          : FiguresText(figures));
     return 0;
 }

@@ -43,7 +43,8 @@ std::string RemoteRefusal(const TSequence& sequence, const TExportOptions& optio
 
 } // namespace
 
-TExportText R2ProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options) {
+TExportText R2ProtocolText(const TSurveyViews& views, bool borehole, const TExportOptions& options) {
+    const TSequence& sequence = views.Nominal();
     const TSurveyShape shape = ShapeOfSurvey(sequence, borehole);
     for (const std::string& refusal :
          {ShapeRefusal(sequence, shape, options), RemoteRefusal(sequence, options)}) {

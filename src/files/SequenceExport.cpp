@@ -45,26 +45,26 @@ std::string CompanionFileName(const std::string& fileName) {
     return path.string();
 }
 
-TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, bool borehole,
+TExportText ExportSequenceText(TExportFormat format, const TSurveyViews& views, bool borehole,
                                const TExportOptions& options) {
-    if (std::string refusal = CommonExportRefusal(sequence); !refusal.empty()) {
+    if (std::string refusal = CommonExportRefusal(views.Nominal()); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     switch (format) {
     case TExportFormat::Pygimli:
-        return PygimliDataText(sequence, borehole);
+        return PygimliDataText(views, borehole);
     case TExportFormat::R2:
-        return R2ProtocolText(sequence, borehole, options);
+        return R2ProtocolText(views, borehole, options);
     case TExportFormat::Resipy:
     case TExportFormat::ResipyElectrodes:
-        return ResipySequenceText(sequence, borehole, options, format == TExportFormat::ResipyElectrodes);
+        return ResipySequenceText(views, borehole, options, format == TExportFormat::ResipyElectrodes);
     case TExportFormat::R3t:
     case TExportFormat::R3tElectrodes:
-        return R3tProtocolText(sequence, borehole, options, format == TExportFormat::R3tElectrodes);
+        return R3tProtocolText(views, borehole, options, format == TExportFormat::R3tElectrodes);
     case TExportFormat::Csv:
         break;
     }
-    return CsvTableText(sequence, borehole);
+    return CsvTableText(views, borehole);
 }
 
 std::string CommonExportRefusal(const TSequence& sequence) {

@@ -21,8 +21,16 @@ void TKeptSurveyedLayout::Forget() {
 }
 
 std::unique_ptr<TSequence> TKeptSurveyedLayout::View(const TSequence& sequence, TSiteView view) const {
-    if (!Layout) {
+    const std::optional<TSurveyedLayout> still = Still(sequence);
+    if (!still) {
         return nullptr;
+    }
+    return SurveyedDocument(sequence, *still, still->Line ? view : TSiteView::Surveyed);
+}
+
+std::optional<TSurveyedLayout> TKeptSurveyedLayout::Still(const TSequence& sequence) const {
+    if (!Layout) {
+        return std::nullopt;
     }
     TSurveyedLayout still = *Layout;
     bool any = false;
@@ -36,7 +44,7 @@ std::unique_ptr<TSequence> TKeptSurveyedLayout::View(const TSequence& sequence, 
         any = any || still.Sites[number].has_value();
     }
     if (!any) {
-        return nullptr;
+        return std::nullopt;
     }
-    return SurveyedDocument(sequence, still, still.Line ? view : TSiteView::Surveyed);
+    return still;
 }

@@ -20,6 +20,8 @@ class TKeptSurveyedLayout {
     // A copy of the document with the electrodes where they stand (along the profile of a line with
     // TSiteView::Profile), or none when no layout is kept or no electrode is still on its node.
     std::unique_ptr<TSequence> View(const TSequence& sequence, TSiteView view) const;
+    // The sites of the electrodes still on their nodes, or none as for View.
+    std::optional<TSurveyedLayout> Still(const TSequence& sequence) const;
 
   private:
     std::optional<TSurveyedLayout> Layout;

@@ -304,8 +304,9 @@ void TSurveyDocument::KeepSurveyedLayout(TSurveyedLayout layout) {
     Surveyed.Keep(Sequence, std::move(layout));
 }
 
-std::unique_ptr<TSequence> TSurveyDocument::SurveyedView(TSiteView view, bool borehole) const {
-    return borehole ? nullptr : Surveyed.View(Sequence, view);
+TSurveyViews TSurveyDocument::Views(bool borehole) const {
+    const std::optional<TSurveyedLayout> still = borehole ? std::nullopt : Surveyed.Still(Sequence);
+    return still ? TSurveyViews(Sequence, *still) : TSurveyViews(Sequence);
 }
 
 QStringList TSurveyDocument::RecentFiles() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/KeptSurveyedLayout.h"
+#include "geometry/SurveyViews.h"
 #include "model/Sequence.h"
 #include "plan/SequencePlan.h"
 
@@ -66,9 +67,9 @@ class TSurveyDocument : public QObject {
     // Where the electrodes of a grid fitted to surveyed positions stand, kept until the electrodes
     // are replaced.
     void KeepSurveyedLayout(TSurveyedLayout layout);
-    // A copy of the document with the electrodes where they stand, for geometric factors, pictures
-    // and exports; none without surveyed positions or for a borehole survey.
-    std::unique_ptr<TSequence> SurveyedView(TSiteView view, bool borehole) const;
+    // The document with the electrodes where they stand, for geometric factors, pictures and exports;
+    // the document alone without surveyed positions or for a borehole survey.
+    TSurveyViews Views(bool borehole) const;
 
     QStringList RecentFiles() const;
     void ForgetRecentFile(const QString& fileName);

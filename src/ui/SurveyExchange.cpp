@@ -157,14 +157,13 @@ void TSurveyDocument::Export(TExportFormat format, const QString& filter, const 
         return;
     }
     const bool borehole = Site.CurrentPlanOptions().Borehole;
-    const std::unique_ptr<TSequence> located = SurveyedView(TSiteView::Profile, borehole);
-    const TSequence& exported = located ? *located : Sequence;
+    const TSurveyViews exported = Views(borehole);
     TExportOptions options;
     options.Advice = TExportOptions::TAdvice::Desktop;
     const std::optional<TExportFormat> companion = CompanionFormat(format);
-    if (companion && CommonExportRefusal(exported).empty() &&
-        !RemotePositionRefusal(exported, "", options).empty()) {
-        options.Remote = AskRemotePosition(Window(), exported);
+    if (companion && CommonExportRefusal(Sequence).empty() &&
+        !RemotePositionRefusal(Sequence, "", options).empty()) {
+        options.Remote = AskRemotePosition(Window(), Sequence);
         if (!options.Remote) {
             return;
         }
