@@ -82,9 +82,9 @@ std::string PositionsCompanionName(const std::string& sequenceFile) {
 }
 
 std::string PositionsCompanionText(const TSurveyedLayout& layout, const TOrigin& origin) {
-    const auto real = [](double site, double from) {
-        return FormatShortest(DecimalCoordinate(static_cast<float>(site), from));
-    };
+    // The positions as surveyed: the origin added back in double precision gives the surveyed value
+    // again, so that the positions read back stand exactly where they stood.
+    const auto real = [](double site, double from) { return FormatShortest(site + from); };
     std::string text = std::string(OriginPrefix) + FormatShortest(origin.X) + ',' + FormatShortest(origin.Y) +
                        ',' + FormatShortest(origin.Z) + '\n' + std::string(Header) + '\n';
     for (size_t number = 0; number < layout.Sites.size(); ++number) {
@@ -151,8 +151,8 @@ std::string CompanionMismatch(const TPositionsCompanion& companion, const TSeque
 
 TSurveyedLayout CompanionLayout(const TPositionsCompanion& companion, const TSequence& nominal) {
     TNominalGrid grid;
-    const bool grid2d = nominal.XGridSize > 1 && nominal.YZGridSize > 1;
-    grid.Shape = grid2d ? TLayoutShape::Grid : TLayoutShape::StraightLine;
+    const bool line = IsSurfaceLine(ShapeOfSurvey(nominal, false));
+    grid.Shape = line ? TLayoutShape::StraightLine : TLayoutShape::Grid;
     for (const TSurveyedPosition& position : companion.Positions) {
         grid.Kept.push_back({position.Number, 0, 0, 0.0, 0});
     }

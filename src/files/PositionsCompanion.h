@@ -39,5 +39,5 @@ TCompanionRead ReadPositionsCompanion(const std::string& fileName);
 std::string CompanionMismatch(const TPositionsCompanion& companion, const TSequence& nominal);
 
 // The layout of the companion's positions on the document's nominal nodes: a line when the nodes
-// form one row.
+// stand on one line.
 TSurveyedLayout CompanionLayout(const TPositionsCompanion& companion, const TSequence& nominal);

@@ -1,0 +1,22 @@
+#include "ui/SaveTogether.h"
+
+std::string SaveTogether(const std::vector<TFileContents>& files) {
+    std::vector<TStagedSave> staged(files.size());
+    for (size_t k = 0; k < files.size(); ++k) {
+        const TWriteResult result = StageFileSave(files[k].Name, files[k].Bytes, staged[k]);
+        if (!result.Written()) {
+            for (size_t done = 0; done < k; ++done) {
+                DiscardFileSave(staged[done]);
+            }
+            return DescribeWriteResult(result, files[k].Name);
+        }
+    }
+    std::string problem;
+    for (size_t k = 0; k < files.size(); ++k) {
+        const TWriteResult result = CommitFileSave(staged[k]);
+        if (!result.Written() && problem.empty()) {
+            problem = DescribeWriteResult(result, files[k].Name);
+        }
+    }
+    return problem;
+}
