@@ -2,6 +2,7 @@
 
 #include "cli/OptionValues.h"
 #include "cli/OriginAdvice.h"
+#include "files/ExportFormats.h"
 #include "files/QuadripoleList.h"
 #include "generate/GridFit.h"
 
@@ -72,7 +73,7 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
     app.add_option("--export", texts.Exports,
                    "Export the sequence; repeatable. resipy and r3t also write the electrode positions "
                    "beside FILE, in NAME-electrodes.csv")
-        ->type_name("pygimli|r2|resipy|r3t|csv FILE");
+        ->type_name(ExportFormatNames("|", "|") + " FILE");
     app.add_option("--remote", texts.Remote,
                    "Where the remote electrodes of pole arrays stand in the resipy and r3t exports: the "
                    "current electrode at X Y Z, the potential electrode at -X Y Z")
@@ -108,8 +109,8 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
     for (const auto& [format, file] : texts.Exports) {
         const std::optional<TExportFormat> parsed = ParseExportFormat(format);
         if (!parsed) {
-            reject("--export",
-                   "\"" + format + "\" is not accepted; give pygimli, r2, resipy, r3t or csv and a file");
+            reject("--export", "\"" + format + "\" is not accepted; give " + ExportFormatNames(", ", " or ") +
+                                   " and a file");
             continue;
         }
         request.Exports.push_back({*parsed, file, options});

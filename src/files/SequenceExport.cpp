@@ -14,31 +14,6 @@ bool Defined(const TSequence& sequence, int32_t number) {
 
 } // namespace
 
-std::optional<TExportFormat> ParseExportFormat(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, TExportFormat>, 5> names{
-        {{"pygimli", TExportFormat::Pygimli},
-         {"r2", TExportFormat::R2},
-         {"resipy", TExportFormat::Resipy},
-         {"r3t", TExportFormat::R3t},
-         {"csv", TExportFormat::Csv}}};
-    for (const auto& [text, format] : names) {
-        if (name == text) {
-            return format;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<TExportFormat> CompanionFormat(TExportFormat format) {
-    if (format == TExportFormat::Resipy) {
-        return TExportFormat::ResipyElectrodes;
-    }
-    if (format == TExportFormat::R3t) {
-        return TExportFormat::R3tElectrodes;
-    }
-    return std::nullopt;
-}
-
 std::string CompanionFileName(const std::string& fileName) {
     std::filesystem::path path(fileName);
     path.replace_filename(path.stem().string() + "-electrodes.csv");

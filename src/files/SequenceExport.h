@@ -46,7 +46,7 @@ struct TExportText {
     std::string Refusal;
 };
 
-// The format named "pygimli", "r2", "resipy", "r3t" or "csv".
+// The format of that name in the table of formats (ExportFormats), or nothing.
 std::optional<TExportFormat> ParseExportFormat(std::string_view name);
 
 // The format of the electrode file written beside an export of that format (ResIPy reads the sequence

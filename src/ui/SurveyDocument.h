@@ -14,7 +14,7 @@
 
 class TDocumentSite;
 class TSequenceInputs;
-enum class TExportFormat;
+struct TExportFormatEntry;
 
 // The life of the survey document in the desktop program: the file it was read from or saved to,
 // whether it holds work not saved yet, the folder the file dialogs start in, the recent files, the
@@ -47,7 +47,7 @@ class TSurveyDocument : public QObject {
     bool SaveAs();
     void ImportElectrodes();
     void ImportSequence();
-    void Export(TExportFormat format, const QString& filter, const QString& suffix);
+    void Export(const TExportFormatEntry& format);
     // Asks whether to save unsaved work before it is thrown away; answers whether to go on.
     bool MayDiscardWork();
 
