@@ -15,6 +15,16 @@ int32_t FirstUsingRemote(const TSequence& sequence, bool current) {
 
 } // namespace
 
+TRemoteUse RemoteUse(const TSequence& sequence) {
+    return {FirstUsingRemote(sequence, true) != 0, FirstUsingRemote(sequence, false) != 0};
+}
+
+TExportFrame ListFrame(TExportFormat format, const TSequence& sequence, bool borehole) {
+    const bool resipy = format == TExportFormat::Resipy || format == TExportFormat::ResipyElectrodes;
+    return resipy && IsSurfaceLine(ShapeOfSurvey(sequence, borehole)) ? TExportFrame::Profile
+                                                                      : TExportFrame::Real;
+}
+
 int32_t TElectrodeList::At(int32_t number, size_t role) const {
     if (number == 0) {
         return role < 2 ? RemoteCurrent : RemotePotential;

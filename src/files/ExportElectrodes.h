@@ -50,6 +50,18 @@ struct TElectrodeList {
 TElectrodeList ListElectrodes(const TSurveyViews& views, const std::vector<TElectrode>& ordered,
                               bool borehole, TExportFrame frame, const TExportOptions& options);
 
+// Which remote electrodes the quadripoles use: the current one (pole-dipole, pole-pole) and the
+// potential one (pole-pole).
+struct TRemoteUse {
+    bool Current = false;
+    bool Potential = false;
+};
+TRemoteUse RemoteUse(const TSequence& sequence);
+
+// The frame of the electrode file of a format that lists electrodes (ResIPy, R3t): the profile frame
+// for ResIPy's file of a surface line, real coordinates otherwise.
+TExportFrame ListFrame(TExportFormat format, const TSequence& sequence, bool borehole);
+
 // Why the format cannot write the table without a remote position (a quadripole uses a remote
 // electrode and options gives none), or an empty text.
 std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,

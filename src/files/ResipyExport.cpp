@@ -46,9 +46,8 @@ TExportText ResipySequenceText(const TSurveyViews& views, bool borehole, const T
     if (std::string refusal = RemotePositionRefusal(sequence, "resipy", options); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
-    const TSurveyShape shape = ShapeOfSurvey(sequence, borehole);
-    const std::vector<TElectrode> ordered = ElectrodesAlongLine(sequence, shape);
-    const TExportFrame frame = IsSurfaceLine(shape) ? TExportFrame::Profile : TExportFrame::Real;
+    const std::vector<TElectrode> ordered = ElectrodesAlongLine(sequence, ShapeOfSurvey(sequence, borehole));
+    const TExportFrame frame = ListFrame(TExportFormat::Resipy, sequence, borehole);
     const TElectrodeList list = ListElectrodes(views, ordered, borehole, frame, options);
     return {positions ? Positions(list) : Sequence(sequence, list), {}};
 }

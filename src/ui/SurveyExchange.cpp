@@ -170,7 +170,7 @@ void TSurveyDocument::Export(const TExportFormatEntry& entry) {
     const std::optional<TExportFormat> companion = CompanionFormat(format);
     if (companion && CommonExportRefusal(Sequence).empty() &&
         !RemotePositionRefusal(Sequence, "", options).empty()) {
-        options.Remote = AskRemotePosition(Window(), Sequence);
+        options.Remote = AskRemotePosition(Window(), exported, borehole, format);
         if (!options.Remote) {
             return;
         }
