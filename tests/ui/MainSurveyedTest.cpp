@@ -118,9 +118,9 @@ void TMainSurveyedTest::scatteredElectrodesGetAFittedGrid() {
     QCOMPARE(fixture.Document().Electrodes[12].X, 11.0F * 2.5F);
     QCOMPARE(fixture.Text("LineGridXTxt"), "12");
     // Where the electrodes stand is kept beside the nominal nodes.
-    const auto located = fixture.Window().SurveyDocument->SurveyedView(TSiteView::Surveyed, false);
-    QVERIFY(located != nullptr);
-    QCOMPARE(located->Electrodes[12].X, ScatteredLine()[11].X);
+    const TSurveyViews views = fixture.Window().SurveyDocument->Views(false);
+    QVERIFY(views.Surveyed());
+    QCOMPARE(views.Standing().Electrodes[12].X, ScatteredLine()[11].X);
 }
 
 // Electrodes that the grid typed in step 2 misses are listed before it is built.
