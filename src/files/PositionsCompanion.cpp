@@ -82,9 +82,11 @@ std::string PositionsCompanionName(const std::string& sequenceFile) {
 }
 
 std::string PositionsCompanionText(const TSurveyedLayout& layout, const TOrigin& origin) {
-    // The positions as surveyed: the origin added back in double precision gives the surveyed value
-    // again, so that the positions read back stand exactly where they stood.
-    const auto real = [](double site, double from) { return FormatShortest(site + from); };
+    // The sites are held in single precision: each is written as the decimal it stands for, the origin
+    // added back, which reads back to the same single-precision site.
+    const auto real = [](double site, double from) {
+        return FormatShortest(DecimalCoordinate(static_cast<float>(site), from));
+    };
     std::string text = std::string(OriginPrefix) + FormatShortest(origin.X) + ',' + FormatShortest(origin.Y) +
                        ',' + FormatShortest(origin.Z) + '\n' + std::string(Header) + '\n';
     for (size_t number = 0; number < layout.Sites.size(); ++number) {
@@ -158,5 +160,12 @@ TSurveyedLayout CompanionLayout(const TPositionsCompanion& companion, const TSeq
     }
     std::sort(grid.Kept.begin(), grid.Kept.end(),
               [](const TNodePlace& a, const TNodePlace& b) { return a.Number < b.Number; });
-    return MakeSurveyedLayout(companion.Positions, grid, companion.Origin);
+    // Held as the fit holds them: in single precision, the origin subtracted.
+    std::vector<TSurveyedPosition> held;
+    const TOrigin& origin = companion.Origin;
+    for (const TSurveyedPosition& p : companion.Positions) {
+        held.push_back({p.Number, HeldCoordinate(p.X, origin.X), HeldCoordinate(p.Y, origin.Y),
+                        HeldCoordinate(p.Z, origin.Z)});
+    }
+    return MakeSurveyedLayout(held, grid);
 }
