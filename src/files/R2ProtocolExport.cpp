@@ -10,10 +10,9 @@ namespace {
 // The formats that serve instead, as the front end names them.
 std::string Instead(const TExportOptions& options, bool remote) {
     if (options.Advice == TExportOptions::TAdvice::Desktop) {
-        return remote
-                   ? "export a ResIPy CSV or an R3t protocol instead, which ask where the remote electrode "
-                     "stands"
-                   : "export a ResIPy CSV or an R3t protocol instead";
+        return remote ? "export a ResIPy sequence or an R3t protocol instead, which ask where the remote "
+                        "electrode stands"
+                      : "export a ResIPy sequence or an R3t protocol instead";
     }
     return remote ? "export resipy or r3t with --remote X Y Z instead" : "export r3t or resipy instead";
 }

@@ -110,10 +110,11 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
 
     Trigger(fixture, "Resipyprotocol1");
 
-    QCOMPARE(TMessageBox::LastText(),
-             "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
-             "uses one (a pole array); export a ResIPy CSV or an R3t protocol instead, which ask where the "
-             "remote electrode stands.");
+    QCOMPARE(
+        TMessageBox::LastText(),
+        "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
+        "uses one (a pole array); export a ResIPy sequence or an R3t protocol instead, which ask where the "
+        "remote electrode stands.");
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
 }
 
