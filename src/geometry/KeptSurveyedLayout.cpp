@@ -20,14 +20,6 @@ void TKeptSurveyedLayout::Forget() {
     Nodes.clear();
 }
 
-std::unique_ptr<TSequence> TKeptSurveyedLayout::View(const TSequence& sequence, TSiteView view) const {
-    const std::optional<TSurveyedLayout> still = Still(sequence);
-    if (!still) {
-        return nullptr;
-    }
-    return SurveyedDocument(sequence, *still, still->Line ? view : TSiteView::Surveyed);
-}
-
 std::optional<TSurveyedLayout> TKeptSurveyedLayout::Still(const TSequence& sequence) const {
     if (!Layout) {
         return std::nullopt;
