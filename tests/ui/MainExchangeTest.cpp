@@ -12,6 +12,7 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -132,6 +133,16 @@ void TMainExchangeTest::r3tExportWritesTheProtocolAndThePositionsBesideIt() {
     QVERIFY(ReadFile(folder.filePath("survey-electrodes.csv")).startsWith("x,y,z,line,number\n0,0,0,1,1\n"));
     QCOMPARE(TFileDialog::LastRequest().Filter, "R3t protocol (*.dat)");
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
+
+    // The protocol and its electrodes are one set: when the electrode file cannot be written, the
+    // protocol keeps its old bytes.
+    SetTable(fixture.Document(), {{1, 2, 3, 4}, {1, 3, 2, 4}});
+    QFile::remove(folder.filePath("survey-electrodes.csv"));
+    QVERIFY(QDir().mkdir(folder.filePath("survey-electrodes.csv")));
+    TFileDialog::SetNextFileName(folder.filePath("survey.dat"));
+    Trigger(fixture, "R3tprotocol1");
+    QVERIFY(TMessageBox::LastText().contains("survey-electrodes.csv"));
+    QCOMPARE(ReadFile(folder.filePath("survey.dat")), "1\n1\t1\t1\t1\t2\t1\t3\t1\t4\n");
 }
 
 void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
