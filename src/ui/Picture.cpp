@@ -106,7 +106,7 @@ TPictureFrm::TPictureFrm(const TSurveyViews& views, bool borehole, QWidget* pare
     // A line's model resolution under its pseudosection.
     auto* sections = new QVBoxLayout;
     sections->addWidget(PictureCanvas, 2);
-    if (TResolutionSection* resolution = TResolutionSection::Make(sequence, borehole)) {
+    if (TResolutionSection* resolution = TResolutionSection::Make(Sequence, borehole)) {
         sections->addWidget(resolution, 1);
     }
     body->addLayout(sections, 1);
