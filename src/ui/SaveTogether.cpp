@@ -11,11 +11,17 @@ std::string SaveTogether(const std::vector<TFileContents>& files) {
             return DescribeWriteResult(result, files[k].Name);
         }
     }
+    // Files written in place (devices) go first, before any other target changes.
     std::string problem;
-    for (size_t k = 0; k < files.size(); ++k) {
-        const TWriteResult result = CommitFileSave(staged[k]);
-        if (!result.Written() && problem.empty()) {
-            problem = DescribeWriteResult(result, files[k].Name);
+    for (const bool inPlace : {true, false}) {
+        for (size_t k = 0; k < files.size(); ++k) {
+            if ((staged[k].Way != TStagedSave::TWay::Rename) != inPlace) {
+                continue;
+            }
+            const TWriteResult result = CommitFileSave(staged[k]);
+            if (!result.Written() && problem.empty()) {
+                problem = DescribeWriteResult(result, files[k].Name);
+            }
         }
     }
     return problem;

@@ -12,7 +12,6 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -137,8 +136,7 @@ void TMainExchangeTest::r3tExportWritesTheProtocolAndThePositionsBesideIt() {
     // The protocol and its electrodes are one set: when the electrode file cannot be written, the
     // protocol keeps its old bytes.
     SetTable(fixture.Document(), {{1, 2, 3, 4}, {1, 3, 2, 4}});
-    QFile::remove(folder.filePath("survey-electrodes.csv"));
-    QVERIFY(QDir().mkdir(folder.filePath("survey-electrodes.csv")));
+    QVERIFY(QFile::setPermissions(folder.filePath("survey-electrodes.csv"), QFile::ReadOwner));
     TFileDialog::SetNextFileName(folder.filePath("survey.dat"));
     Trigger(fixture, "R3tprotocol1");
     QVERIFY(TMessageBox::LastText().contains("survey-electrodes.csv"));
