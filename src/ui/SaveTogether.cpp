@@ -11,15 +11,18 @@ std::string SaveTogether(const std::vector<TFileContents>& files) {
             return DescribeWriteResult(result, files[k].Name);
         }
     }
-    // Files written in place (devices) go first, before any other target changes.
+    // Files written in place (devices) go first: when one fails, no other target changes.
     std::string problem;
     for (const bool inPlace : {true, false}) {
         for (size_t k = 0; k < files.size(); ++k) {
             if ((staged[k].Way != TStagedSave::TWay::Rename) != inPlace) {
                 continue;
             }
-            const TWriteResult result = CommitFileSave(staged[k]);
-            if (!result.Written() && problem.empty()) {
+            if (!problem.empty()) {
+                DiscardFileSave(staged[k]);
+                continue;
+            }
+            if (const TWriteResult result = CommitFileSave(staged[k]); !result.Written()) {
                 problem = DescribeWriteResult(result, files[k].Name);
             }
         }
