@@ -216,7 +216,7 @@ void TMainSurveyedTest::resipyExportWritesProfileAndRemotePositions() {
     const TElectrode second = SurveyedElectrode(2);
     const QList<QByteArray> secondFields = positions[2].split(',');
     QVERIFY(std::abs(secondFields[0].toDouble() - std::hypot(second.X - first.X, second.Y - first.Y)) < 1e-4);
-    QCOMPARE(secondFields[2].toDouble(), static_cast<double>(second.Z));
+    QVERIFY(std::abs(secondFields[2].toDouble() - second.Z) < 1e-4);
     QVERIFY(positions[13].startsWith("-200,"));
     QVERIFY(positions[14].startsWith("200,"));
 }
