@@ -28,6 +28,17 @@ std::string ProblemLines(const std::string& option, const std::string& fileName,
     return text;
 }
 
+// The help of --export: each format with the frame of its positions, and its electrode file.
+std::string ExportHelp() {
+    std::string help = "Export the sequence; repeatable. The positions of each format:";
+    for (const TExportFormatEntry& entry : ExportFormats()) {
+        help += std::string(" ") + std::string(entry.Name) + ", " + std::string(entry.Frame) +
+                (entry.Companion ? ", in NAME-electrodes.csv beside FILE" : "") + ";";
+    }
+    help.back() = '.';
+    return help;
+}
+
 std::optional<TOrigin> ParsePoint(const std::array<std::string, 3>& texts) {
     const auto x = ParseCoordinate(texts[0]);
     const auto y = ParseCoordinate(texts[1]);
@@ -70,10 +81,7 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
            "Measure coordinates from this real-world point (UTM): subtracted from the surveyed positions "
            "and the grid offsets, added back in the exports")
         ->type_name("X Y Z");
-    app.add_option("--export", texts.Exports,
-                   "Export the sequence; repeatable. resipy and r3t also write the electrode positions "
-                   "beside FILE, in NAME-electrodes.csv")
-        ->type_name(ExportFormatNames("|", "|") + " FILE");
+    app.add_option("--export", texts.Exports, ExportHelp())->type_name(ExportFormatNames("|", "|") + " FILE");
     app.add_option("--remote", texts.Remote,
                    "Where the remote electrodes of pole arrays stand in the resipy and r3t exports: the "
                    "current electrode at X Y Z, the potential electrode at -X Y Z")

@@ -4,21 +4,22 @@
 
 namespace {
 
-constexpr std::string_view Profile = "profile: distance along the line from its first electrode, elevation";
-constexpr std::string_view Real = "real coordinates (E, N, H), the origin added back";
-constexpr std::string_view ProfileOrReal = "profile for a surface line, real coordinates otherwise";
+constexpr std::string_view Real = "real coordinates (E, N, H, the origin added back)";
+constexpr std::string_view ProfileOrReal =
+    "a surface line's profile (distance along it from its first electrode, elevation), real coordinates "
+    "otherwise";
 
 constexpr std::array<TExportFormatEntry, 5> Formats{{
     {TExportFormat::Pygimli, "pygimli", "pyGIMLi unified data...", "Pygimlidata1",
      "pyGIMLi unified data (*.dat *.ohm)", "dat", std::nullopt, ProfileOrReal, false},
     {TExportFormat::R2, "r2", "R2 protocol...", "Resipyprotocol1", "R2 protocol (*.dat)", "dat", std::nullopt,
-     "none: electrodes numbered along the line", false},
+     "none (electrodes numbered along the line)", false},
     {TExportFormat::Resipy, "resipy", "ResIPy sequence and electrodes...", "Resipycsv1",
      "ResIPy sequence (*.csv)", "csv", TExportFormat::ResipyElectrodes, ProfileOrReal, true},
     {TExportFormat::R3t, "r3t", "R3t protocol and electrodes...", "R3tprotocol1", "R3t protocol (*.dat)",
      "dat", TExportFormat::R3tElectrodes, Real, true},
     {TExportFormat::Csv, "csv", "CSV table...", "Csvtable1", "CSV table (*.csv)", "csv", std::nullopt,
-     "real coordinates (E, N, H), and the distance along a surveyed line", false},
+     "real coordinates (E, N, H, the origin added back) and a surveyed line's distance along it", false},
 }};
 
 } // namespace

@@ -167,8 +167,7 @@ void TSurveyDocument::Export(const TExportFormatEntry& entry) {
     const TSurveyViews exported = Views(borehole);
     TExportOptions options;
     options.Advice = TExportOptions::TAdvice::Desktop;
-    const std::optional<TExportFormat> companion = CompanionFormat(format);
-    if (companion && CommonExportRefusal(Sequence).empty() &&
+    if (entry.NeedsRemotePosition && CommonExportRefusal(Sequence).empty() &&
         !RemotePositionRefusal(Sequence, "", options).empty()) {
         options.Remote = AskRemotePosition(Window(), exported, borehole, format);
         if (!options.Remote) {
@@ -190,7 +189,7 @@ void TSurveyDocument::Export(const TExportFormatEntry& entry) {
     RememberFolder(fileName);
     const std::string localName = LocalFileName(fileName);
     std::vector<TFileContents> files{{localName, text.Text}};
-    if (companion) {
+    if (const std::optional<TExportFormat> companion = entry.Companion) {
         files.push_back(
             {CompanionFileName(localName), ExportSequenceText(*companion, exported, borehole, options).Text});
     }
