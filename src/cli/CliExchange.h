@@ -69,5 +69,5 @@ std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName,
 void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err);
 
 // The text of each export, in order, or the first refusal ("--export: ...").
-std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
+std::string ExportTexts(const TSurveyViews& views, bool borehole, const std::vector<TExportRequest>& exports,
                         std::vector<std::string>& texts);

@@ -124,7 +124,11 @@ std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TS
                               : ReadExchangeElectrodes(sequence, request.Exchange);
     if (problem.empty()) {
         InferGrid(sequence, request);
-        FitGridWhereNeeded(sequence, request, surveyed);
+        const bool saved = request.Source == TElectrodeSource::File && !request.Borehole &&
+                           TakeSavedPositions(sequence, request.ElectrodeFile, surveyed);
+        if (!saved) {
+            FitGridWhereNeeded(sequence, request, surveyed);
+        }
     }
     return problem;
 }

@@ -1,7 +1,5 @@
 #include "files/ExportElectrodes.h"
 
-#include "files/UnifiedData.h"
-
 namespace {
 
 // The first quadripole (from 1) that uses a remote electrode in one of the roles, or 0.
@@ -17,6 +15,16 @@ int32_t FirstUsingRemote(const TSequence& sequence, bool current) {
 
 } // namespace
 
+TRemoteUse RemoteUse(const TSequence& sequence) {
+    return {FirstUsingRemote(sequence, true) != 0, FirstUsingRemote(sequence, false) != 0};
+}
+
+TExportFrame ListFrame(TExportFormat format, const TSequence& sequence, bool borehole) {
+    const bool resipy = format == TExportFormat::Resipy || format == TExportFormat::ResipyElectrodes;
+    return resipy && IsSurfaceLine(ShapeOfSurvey(sequence, borehole)) ? TExportFrame::Profile
+                                                                      : TExportFrame::Real;
+}
+
 int32_t TElectrodeList::At(int32_t number, size_t role) const {
     if (number == 0) {
         return role < 2 ? RemoteCurrent : RemotePotential;
@@ -24,23 +32,33 @@ int32_t TElectrodeList::At(int32_t number, size_t role) const {
     return Positions[static_cast<size_t>(number)];
 }
 
-std::string TElectrodeList::RemoteHeader() const {
-    return RemoteCurrent == 0 && RemotePotential == 0 ? "" : ",remote";
+std::string TElectrodeList::FlagHeader() const {
+    const bool remote = RemoteCurrent != 0 || RemotePotential != 0;
+    return std::string(remote ? ",remote" : "") + (Borehole ? ",buried" : "");
 }
 
-std::string TElectrodeList::RemoteField(size_t index) const {
-    if (RemoteHeader().empty()) {
-        return {};
+std::string TElectrodeList::FlagFields(size_t index) const {
+    const auto flag = [](bool set) { return set ? ",True" : ",False"; };
+    const TListedElectrode& e = Electrodes[index];
+    std::string text;
+    if (RemoteCurrent != 0 || RemotePotential != 0) {
+        text += flag(e.Number == 0);
     }
-    return Electrodes[index].Number == 0 ? ",True" : ",False";
+    if (Borehole) {
+        text += flag(e.Buried);
+    }
+    return text;
 }
 
-TElectrodeList ListElectrodes(const TSequence& sequence, const std::vector<TElectrode>& ordered,
-                              bool borehole, const TExportOptions& options) {
+TElectrodeList ListElectrodes(const TSurveyViews& views, const std::vector<TElectrode>& ordered,
+                              bool borehole, TExportFrame frame, const TExportOptions& options) {
+    const TSequence& sequence = views.Nominal();
+    const std::vector<TFramePosition> positions = FramePositions(views, borehole, frame);
     TElectrodeList list;
+    list.Borehole = borehole;
     for (const TElectrode& e : ordered) {
-        const double z = borehole ? UnifiedVertical(e.Z) : static_cast<double>(e.Z);
-        list.Electrodes.push_back({e.Number, e.X, e.Y, z});
+        const TFramePosition& p = positions[static_cast<size_t>(e.Number)];
+        list.Electrodes.push_back({e.Number, p.X, p.Y, p.Z, borehole && e.Z > 0.0F});
         list.Positions[static_cast<size_t>(e.Number)] = static_cast<int32_t>(list.Electrodes.size());
     }
     if (!options.Remote) {

@@ -218,8 +218,7 @@ void TMainFrm::ViewBtnClick() {
         return;
     }
     // Geometric factors of surveyed electrodes are those of where they stand.
-    const std::unique_ptr<TSequence> located =
-        SurveyDocument->SurveyedView(TSiteView::Surveyed, BoreholeRb->isChecked());
-    TEditSequenceFrm viewer(located ? *located : *Document, this);
+    const TSurveyViews views = SurveyDocument->Views(BoreholeRb->isChecked());
+    TEditSequenceFrm viewer(views.Standing(), this);
     viewer.exec();
 }

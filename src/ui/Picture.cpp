@@ -66,8 +66,9 @@ QPushButton* MakeButton(const char* name, const QString& caption) {
 
 } // namespace
 
-TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent)
-    : QDialog(parent), Sequence(sequence), Borehole(borehole), Points(PlotPoints(sequence, borehole)) {
+TPictureFrm::TPictureFrm(const TSurveyViews& views, bool borehole, QWidget* parent)
+    : QDialog(parent), Sequence(views.Drawn()), Standing(views.Standing()), Borehole(borehole),
+      Points(PlotPoints(views, borehole)), AlongProfile(views.SurveyedLine()) {
     setWindowTitle(tr("Picture"));
     PictureCanvas = MakeNamed<TPictureCanvas>("PictureCanvas");
     ViewList = MakeNamed<QComboBox>("ViewList");
@@ -105,7 +106,7 @@ TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* pare
     // A line's model resolution under its pseudosection.
     auto* sections = new QVBoxLayout;
     sections->addWidget(PictureCanvas, 2);
-    if (TResolutionSection* resolution = TResolutionSection::Make(sequence, borehole)) {
+    if (TResolutionSection* resolution = TResolutionSection::Make(Sequence, borehole)) {
         sections->addWidget(resolution, 1);
     }
     body->addLayout(sections, 1);
@@ -179,7 +180,7 @@ std::optional<double> TPictureFrm::KLimit() const {
 TPictureOptions TPictureFrm::Options() const {
     const auto view = static_cast<size_t>(std::max(ViewList->currentIndex(), 0));
     return {Views[std::min(view, Views.size() - 1)],
-            static_cast<TColourBy>(ColourList->currentData().toInt()), KLimit()};
+            static_cast<TColourBy>(ColourList->currentData().toInt()), KLimit(), AlongProfile};
 }
 
 void TPictureFrm::ShowPicture(bool fit) {
@@ -244,7 +245,7 @@ void TPictureFrm::ViewerBtnClick() {
 
 void TPictureFrm::ShowViewer() {
     if (Viewer.isNull()) {
-        Viewer = new TEditSequenceFrm(Sequence, this);
+        Viewer = new TEditSequenceFrm(Standing, this);
         Viewer->setAttribute(Qt::WA_DeleteOnClose);
         Viewer->adjustSize();
         Viewer->move(

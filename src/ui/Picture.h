@@ -26,7 +26,7 @@ class TPictureCanvas;
 class TPictureFrm : public QDialog {
     Q_OBJECT
   public:
-    TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent = nullptr);
+    TPictureFrm(const TSurveyViews& views, bool borehole, QWidget* parent = nullptr);
 
     // The optimiser named in the exported pictures' title (empty when the sequence was not
     // optimised), and the folder the export dialogs start in, which follows the folder chosen.
@@ -55,9 +55,12 @@ class TPictureFrm : public QDialog {
     // Opens the sequence viewer beside the picture, or brings it to the front.
     void ShowViewer();
 
+    // The electrodes where they are drawn, and where they stand (for the viewer's geometric factors).
     const TSequence& Sequence;
+    const TSequence& Standing;
     const bool Borehole;
     const std::vector<TPlotPoint> Points;
+    const bool AlongProfile;
     std::vector<TPictureView> Views;
     QPointer<TEditSequenceFrm> Viewer;
     QString Optimiser;

@@ -83,7 +83,8 @@ TEST(CliOrigin, ExportsAddTheOriginBackToSurveyedPositions) {
               std::string::npos)
         << ReadBytes(csv);
     const std::string data = ReadBytes(pygimli);
-    for (const char* x : {"\n500000.1\t", "\n500010.1\t"}) {
+    // pyGIMLi's profile of the line: the distance along it and the real elevation.
+    for (const char* x : {"\n0\t102.35\n", "\n10\t102.35\n"}) {
         EXPECT_NE(data.find(x), std::string::npos) << data;
     }
 }
