@@ -225,12 +225,16 @@ void StoreQuadripoleList(TSequence& sequence, const TQuadripoleList& list) {
 }
 
 std::string DescribeProblems(const std::vector<std::string>& problems) {
+    // The problems not listed: those held past the first ones, and those a last problem counts.
+    const std::optional<size_t> counted = problems.empty() ? std::nullopt : MoreProblemsCount(problems.back());
+    const size_t listed = problems.size() - (counted ? 1 : 0);
     std::string text;
-    for (size_t k = 0; k < problems.size() && k < ProblemsShown; ++k) {
+    for (size_t k = 0; k < listed && k < ProblemsShown; ++k) {
         text += (k == 0 ? "" : "\n") + problems[k];
     }
-    if (problems.size() > ProblemsShown) {
-        text += "\nand " + std::to_string(problems.size() - ProblemsShown) + " more";
+    const size_t more = (listed > ProblemsShown ? listed - ProblemsShown : 0) + counted.value_or(0);
+    if (more > 0) {
+        text += "\nand " + GroupedCount(more) + " more";
     }
     return text;
 }

@@ -269,7 +269,8 @@ TEST(QuadripoleList, KeepsAHundredProblemsOfAFileOfBadLines) {
         return lines;
     }());
     ASSERT_EQ(read.Problems.size(), 101U);
-    EXPECT_EQ(read.Problems.back(), "line 102: and further lines have problems; the first 100 are listed");
+    EXPECT_EQ(read.Problems.back(), "and 4,901 more lines have problems");
+    EXPECT_NE(DescribeProblems(read.Problems).find("\nand 4,991 more"), std::string::npos);
 }
 
 TEST_P(BadListTest, ReportsEveryBadLineByItsNumber) {

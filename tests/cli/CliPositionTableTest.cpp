@@ -1,0 +1,92 @@
+#include "CliRunSupport.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TQuad = std::array<int, 4>;
+
+// A GPS table of a 48-electrode line 2.5 m apart at a 30 degree bearing in UTM, with a point name
+// column: electrode 18 is missing and, when asked, the rows stand in a scrambled order.
+std::string GpsTableWithGap(const std::string& header, const std::string& prefix, bool scrambled = true) {
+    std::vector<std::string> rows;
+    for (int k = 1; k <= 48; ++k) {
+        if (k == 18) {
+            continue;
+        }
+        const double along = 2.5 * (k - 1);
+        std::ostringstream row;
+        row.precision(3);
+        row << std::fixed << prefix << k << "," << 512200.0 + along * 0.5 << ","
+            << 5412200.0 + along * std::sqrt(0.75) << "," << 100.0 + 0.1 * k;
+        rows.push_back(row.str());
+    }
+    std::string text = header + "\n";
+    for (size_t k = 0; k < rows.size(); ++k) {
+        text += rows[scrambled ? (k * 17) % rows.size() : k] + "\n";
+    }
+    return text;
+}
+
+// The quadripoles a run writes, as a set.
+std::set<TQuad> PlannedQuadripoles(const TTempFolder& folder, std::vector<std::string> arguments) {
+    const std::string file = folder.File("q.txt");
+    arguments.insert(arguments.end(), {"--levels", "1-4", "--sections", "quadripoles", "--output", file});
+    const TRun run = RunInProcess(arguments);
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    std::istringstream lines(ReadBytes(file));
+    std::string line;
+    std::getline(lines, line);
+    std::set<TQuad> quadripoles;
+    int index = 0;
+    TQuad q{};
+    while (lines >> index >> q[0] >> q[1] >> q[2] >> q[3]) {
+        quadripoles.insert(q);
+    }
+    return quadripoles;
+}
+
+} // namespace
+
+// Point names place each row by its number whatever the order; the missing point leaves its node
+// empty, which the fit names, and the plan is that of the same table numbered in order.
+TEST(CliPositionTable, PointNamesNumberTheElectrodes) {
+    const TTempFolder folder;
+    const std::string ordered = folder.Write("ordered.csv", GpsTableWithGap("number,x,y,z", "", false));
+    const std::set<TQuad> expected =
+        PlannedQuadripoles(folder, {"--electrodes-csv", ordered, "--origin", "512000", "5412000", "0"});
+    ASSERT_GT(expected.size(), 100U);
+    EXPECT_TRUE(std::none_of(expected.begin(), expected.end(),
+                             [](const TQuad& q) { return std::find(q.begin(), q.end(), 18) != q.end(); }));
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [](const TQuad& q) { return std::find(q.begin(), q.end(), 48) != q.end(); }));
+    for (const auto& [header, prefix] : {std::pair{"Point ID,Easting,Northing,Ortho. Height", "E"},
+                                         std::pair{"Pt,X,Y,Z", ""}, std::pair{"Station,E,N,Alt", "ST-"}}) {
+        const std::string table = folder.Write("gps.csv", GpsTableWithGap(header, prefix));
+        const std::vector<std::string> arguments{"--electrodes-csv", table, "--origin", "512000", "5412000", "0"};
+        EXPECT_EQ(PlannedQuadripoles(folder, arguments), expected) << header;
+        const TRun run = RunInProcess(arguments);
+        EXPECT_NE(run.Err.find("a straight line of 48 nodes 2.500 m apart"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("varanel-cli: node 18 has no electrode\n"), std::string::npos) << run.Err;
+    }
+}
+
+// Two rows of one point are refused with both their lines; nothing is written.
+TEST(CliPositionTable, RefusesAPointListedTwice) {
+    const TTempFolder folder;
+    const std::string table = folder.Write("twice.csv", "Name,E,N,H\nE1,0,0,0\nE2,1,0,0\nE3,2,0,0\nE2,3,0,0\n");
+    const TRun run = RunInProcess({"--electrodes-csv", table, "--output", folder.File("out.txt")});
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_NE(run.Err.find("line 5: electrode 2 is listed a second time, first on line 3"), std::string::npos)
+        << run.Err;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"twice.csv"});
+}
