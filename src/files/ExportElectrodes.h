@@ -42,7 +42,8 @@ struct TElectrodeList {
 TElectrodeList ListElectrodes(const TSequence& sequence, const std::vector<TElectrode>& ordered,
                               bool borehole, const TExportOptions& options);
 
-// Why the format cannot write the table without a remote position (a quadripole uses a remote
-// electrode and options gives none), or an empty text.
-std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,
+// Why the format cannot write the table: a quadripole uses a remote electrode and options gives no
+// remote position, or places a remote electrode in use on an electrode of the survey, or both remote
+// electrodes at one point; or an empty text.
+std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format, bool borehole,
                                   const TExportOptions& options);

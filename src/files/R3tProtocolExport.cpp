@@ -64,7 +64,7 @@ std::string Positions(const TElectrodeList& list, const std::vector<TStringPlace
 
 TExportText R3tProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options,
                             bool positions) {
-    if (std::string refusal = RemotePositionRefusal(sequence, "r3t", options); !refusal.empty()) {
+    if (std::string refusal = RemotePositionRefusal(sequence, "r3t", borehole, options); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     const std::vector<std::vector<TElectrode>> strings = ElectrodeStrings(sequence);

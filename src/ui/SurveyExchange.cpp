@@ -163,7 +163,7 @@ void TSurveyDocument::Export(TExportFormat format, const QString& filter, const 
     options.Advice = TExportOptions::TAdvice::Desktop;
     const std::optional<TExportFormat> companion = CompanionFormat(format);
     if (companion && CommonExportRefusal(exported).empty() &&
-        !RemotePositionRefusal(exported, "", options).empty()) {
+        !RemotePositionRefusal(exported, "", borehole, options).empty()) {
         options.Remote = AskRemotePosition(Window(), exported);
         if (!options.Remote) {
             return;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -59,7 +60,7 @@ std::set<TQuad> PlannedQuadripoles(const TTempFolder& folder, std::vector<std::s
 
 // Point names place each row by its number whatever the order; the missing point leaves its node
 // empty, which the fit names, and the plan is that of the same table numbered in order.
-TEST(CliPositionTable, PointNamesNumberTheElectrodes) {
+TEST(CliReaders, PointNamesNumberTheElectrodes) {
     const TTempFolder folder;
     const std::string ordered = folder.Write("ordered.csv", GpsTableWithGap("number,x,y,z", "", false));
     const std::set<TQuad> expected =
@@ -81,7 +82,7 @@ TEST(CliPositionTable, PointNamesNumberTheElectrodes) {
 }
 
 // Two rows of one point are refused with both their lines; nothing is written.
-TEST(CliPositionTable, RefusesAPointListedTwice) {
+TEST(CliReaders, RefusesAPointListedTwice) {
     const TTempFolder folder;
     const std::string table = folder.Write("twice.csv", "Name,E,N,H\nE1,0,0,0\nE2,1,0,0\nE3,2,0,0\nE2,3,0,0\n");
     const TRun run = RunInProcess({"--electrodes-csv", table, "--output", folder.File("out.txt")});
@@ -89,4 +90,29 @@ TEST(CliPositionTable, RefusesAPointListedTwice) {
     EXPECT_NE(run.Err.find("line 5: electrode 2 is listed a second time, first on line 3"), std::string::npos)
         << run.Err;
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"twice.csv"});
+}
+
+// A remote electrode on an electrode of the survey, or both remote electrodes at one point, is refused
+// with the reason; a remote position away from the survey is written.
+TEST(CliRemote, RefusesARemoteOnTheSurveyOrBothAtOnePoint) {
+    const TTempFolder folder;
+    const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases{
+        {"complete pole-pole", {"0", "0", "0"}, "the remote current electrode would stand at (0, 0, 0), on electrode 1"},
+        {"complete pole-pole", {"-4", "0", "0"}, "the remote potential electrode would stand at (4, 0, 0), on electrode 5"},
+        {"complete pole-pole", {"0", "50", "0"}, "the remote current and potential electrodes would both stand at (0, 50, 0)"},
+        {"pole-dipole forward", {"2", "0", "0"}, "the remote current electrode would stand at (2, 0, 0), on electrode 3"},
+        {"pole-dipole forward", {"0", "50", "0"}, ""},
+        {"complete pole-pole", {"-500", "0", "0"}, ""}};
+    for (const auto& [array, remote, refusal] : cases) {
+        const std::string exported = folder.File("r.csv");
+        const TRun run = RunInProcess({"--line", "10", "--array", array, "--levels", "1-2", "--export", "resipy",
+                                       exported, "--remote", remote[0], remote[1], remote[2]});
+        if (refusal.empty()) {
+            EXPECT_EQ(run.Exit, 0) << run.Err;
+            continue;
+        }
+        EXPECT_EQ(run.Exit, 2) << array << " " << remote[0];
+        EXPECT_EQ(run.Err.find("varanel-cli: --export: " + refusal), 0U) << run.Err;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+    }
 }
