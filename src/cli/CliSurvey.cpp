@@ -121,7 +121,7 @@ std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TS
     }
     std::string problem = request.Source == TElectrodeSource::File
                               ? ReadElectrodes(sequence, request.ElectrodeFile)
-                              : ReadExchangeElectrodes(sequence, request.Exchange);
+                              : ReadExchangeElectrodes(sequence, request.Exchange, request.Borehole);
     if (problem.empty()) {
         InferGrid(sequence, request);
         FitGridWhereNeeded(sequence, request, surveyed);
@@ -160,7 +160,7 @@ std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request, TSurv
     SetArrayAndSpacings(sequence, request);
     if (request.Exchange.QuadripoleFile) {
         return LoadQuadripoleFile(sequence, *request.Exchange.QuadripoleFile,
-                                  request.Source == TElectrodeSource::QuadripoleFile);
+                                  request.Source == TElectrodeSource::QuadripoleFile, request.Borehole);
     }
     return {};
 }

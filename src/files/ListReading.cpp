@@ -65,6 +65,10 @@ void AddLineProblem(std::vector<std::string>& problems, size_t lineIndex, std::s
     }
 }
 
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string TooManyQuadripoles(std::string_view count) {
     return "the list holds " + std::string(count) + " quadripoles; a sequence holds at most " +
            std::to_string(MaxQuadripoles);

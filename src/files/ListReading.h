@@ -41,6 +41,9 @@ std::vector<std::string_view> SplitAt(std::string_view line, char separator);
 // Whether the line holds only characters of codes 1 to 32.
 bool IsBlankLine(std::string_view line);
 
+// Whether the text is a whole number of any size written in decimal digits alone ("1000000000000").
+bool IsWholeNumber(std::string_view text);
+
 // The problem of a list of count quadripoles (a whole number in decimals), more than the quadripole
 // table holds.
 std::string TooManyQuadripoles(std::string_view count);

@@ -6,6 +6,7 @@
 #include "files/NumberParse.h"
 #include "files/SurveyShape.h"
 #include "files/TextFileLoad.h"
+#include "files/UnifiedData.h"
 
 #include <algorithm>
 #include <array>
@@ -128,7 +129,7 @@ TListFormat DetectListFormat(std::string_view text) {
             continue;
         }
         const std::string_view row = TrimField(line.substr(0, line.find('#')));
-        if (ParseDecimalInteger(row)) {
+        if (ParseDecimalInteger(row) || IsWholeNumber(row)) {
             return AfterCount(lines);
         }
         if (IsSequenceHeader(line)) {
@@ -222,6 +223,16 @@ void StoreQuadripoleList(TSequence& sequence, const TQuadripoleList& list) {
     sequence.Quadripoles.fill(TQuadripole{0, 0, 0, 0});
     std::copy_n(quadripoles.begin(), count, sequence.Quadripoles.begin());
     sequence.QuadCount = static_cast<int32_t>(count);
+}
+
+void TakeDepths(TQuadripoleList& list) {
+    if (!list.Heights) {
+        return;
+    }
+    for (TElectrode& electrode : list.Electrodes) {
+        electrode.Z = static_cast<float>(UnifiedVertical(electrode.Z));
+    }
+    list.Heights = false;
 }
 
 std::string DescribeProblems(const std::vector<std::string>& problems) {
