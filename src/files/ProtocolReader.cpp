@@ -77,9 +77,9 @@ class TProtocolReader {
             more += IsBlankLine(line) ? 0 : 1;
         }
         if (more > 0) {
-            Result.Problems.push_back(LineProblem(CountLine, "the count gives " + std::to_string(count) +
-                                                                 " measurements, but " +
-                                                                 std::to_string(count + more) + " lines follow it"));
+            Result.Problems.push_back(LineProblem(CountLine, "the count is " + std::to_string(count) + ", but " +
+                                                                 std::to_string(count + more) +
+                                                                 " measurement lines follow it"));
         }
     }
 

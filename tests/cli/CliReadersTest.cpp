@@ -116,3 +116,68 @@ TEST(CliRemote, RefusesARemoteOnTheSurveyOrBothAtOnePoint) {
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
     }
 }
+
+// A pyGIMLi export read back gives the same positions, elevations of a surface line and depths of
+// boreholes alike, so that a second export repeats the first byte for byte.
+TEST(CliReaders, PygimliRoundTripKeepsElevationsAndDepths) {
+    const TTempFolder folder;
+    std::string line = "#\tX\tY\tZ\n";
+    std::string boreholes = line;
+    for (int k = 1; k <= 12; ++k) {
+        line += std::to_string(k) + "\t" + std::to_string(2 * (k - 1)) + "\t0\t" + std::to_string(108.8 - 0.25 * k) + "\n";
+        boreholes += std::to_string(k) + "\t" + std::to_string(k <= 6 ? 0 : 5) + "\t0\t" +
+                     std::to_string((k - 1) % 6 + 1) + "\n";
+    }
+    for (const auto& [name, text, extra] :
+         {std::tuple{"line", line, std::vector<std::string>{}},
+          std::tuple{"boreholes", boreholes, std::vector<std::string>{"--borehole"}}}) {
+        std::vector<std::string> first{"--electrodes", folder.Write(std::string(name) + ".txt", text), "--levels",
+                                       "1-2", "--export", "pygimli", folder.File("first.ohm")};
+        std::vector<std::string> second{"--quadripoles", folder.File("first.ohm"), "--no-optimise", "--export",
+                                        "pygimli", folder.File("second.ohm")};
+        first.insert(first.end(), extra.begin(), extra.end());
+        second.insert(second.end(), extra.begin(), extra.end());
+        const TRun written = RunInProcess(first);
+        ASSERT_EQ(written.Exit, 0) << written.Err;
+        const TRun reread = RunInProcess(second);
+        ASSERT_EQ(reread.Exit, 0) << reread.Err;
+        EXPECT_EQ(ReadBytes(folder.File("second.ohm")), ReadBytes(folder.File("first.ohm"))) << name;
+    }
+}
+
+// Refusals name their real cause: the limit a count passes, a count below the lines that follow,
+// and how many faulty lines go unlisted.
+TEST(CliReaders, RefusalsNameTheRealCause) {
+    const TTempFolder folder;
+    const auto lines = [](int count, const std::string& line) {
+        std::string text;
+        for (int k = 0; k < count; ++k) {
+            text += line;
+        }
+        return text;
+    };
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"--electrodes-csv", "x,y,z\n" + lines(2000, "1,0,0\n"),
+         "line 2001: a table without a number column holds at most 1999 electrodes, numbered 1 to 1999 in line "
+         "order"},
+        {"--quadripoles", "1000000000000\n1 1 2 3 4\n",
+         "the list holds 1000000000000 quadripoles; a sequence holds at most 16000"},
+        {"--quadripoles", "2147483648\n1 1 2 3 4\n",
+         "the list holds 2147483648 quadripoles; a sequence holds at most 16000"},
+        {"--quadripoles", "1\n1 1 2 3 4\n2 2 3 4 5\n", "line 1: the count is 1, but 2 measurement lines follow it"},
+        {"--quadripoles", "a,b,m,n\n" + lines(2000, "x\n"), "\nvaranel-cli: --quadripoles: \"FILE\": and 1,990 more\n"}};
+    for (const auto& [option, text, problem] : cases) {
+        const std::string file = folder.Write("in.txt", text);
+        std::vector<std::string> arguments{option, file};
+        if (option == "--quadripoles") {
+            arguments.insert(arguments.end(), {"--line", "10"});
+        }
+        const TRun run = RunInProcess(arguments);
+        EXPECT_EQ(run.Exit, 2);
+        std::string expected = problem;
+        if (const size_t at = expected.find("FILE"); at != std::string::npos) {
+            expected.replace(at, 4, file);
+        }
+        EXPECT_NE(run.Err.find(expected), std::string::npos) << run.Err;
+    }
+}

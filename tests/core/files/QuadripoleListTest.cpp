@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"pygimli_data_count_of_2_31", "1000000000000\n# x\n0\n",
                  {"line 1: the electrode count is a whole number from 0 to 1999"}},
         TBadCase{"r2_count_below_its_lines", "2\n1 1 2 3 4\n2 2 3 4 5\n3 3 4 5 6\n\n4 4 5 6 7\n",
-                 {"line 1: the count gives 2 measurements, but 4 lines follow it"}},
+                 {"line 1: the count is 2, but 4 measurement lines follow it"}},
         TBadCase{"pygimli_count_of_2_31_minus_1",
                  "1\n# x\n0\n2147483647\n# a b m n\n",
                  {"the list holds 2147483647 quadripoles; a sequence holds at most 16000"}},
