@@ -2,6 +2,7 @@
 
 #include "cli/CliGeometry.h"
 #include "cli/ElectrodePlacement.h"
+#include "cli/EmptyPlan.h"
 #include "cli/OriginAdvice.h"
 #include "files/SequenceFile.h"
 #include "model/GridCheck.h"
@@ -147,6 +148,9 @@ std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request, TSurv
     std::string problem = OffsetProblem(request);
     if (problem.empty()) {
         problem = SetElectrodeGrid(sequence, request, surveyed != nullptr ? *surveyed : unkept);
+    }
+    if (problem.empty()) {
+        problem = OnePointProblem(sequence, request);
     }
     if (problem.empty()) {
         problem = GridProblem(sequence, request.Borehole);

@@ -200,7 +200,9 @@ TEST(CliExchange, WarnsAboutPositionsOffTheGrid) {
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(run.Err,
               "varanel-cli: warning: electrode 3 is 0.000 m off the grid in X and 0.500 m in Y, nearest "
-              "node (4.00, 0.00); the arrays leave it out\n");
+              "node (4.00, 0.00); the arrays leave it out\n"
+              "varanel-cli: warning: the dipole-dipole array at levels 1 forms no quadripole on the 3 electrodes "
+              "on the grid; give more electrodes or shallower levels\n");
 }
 
 TEST(CliExchange, RefusesOptionValues) {

@@ -181,3 +181,28 @@ TEST(CliReaders, RefusalsNameTheRealCause) {
         EXPECT_NE(run.Err.find(expected), std::string::npos) << run.Err;
     }
 }
+
+// Electrodes all at one point are refused; a survey on which the array forms no quadripole is still
+// planned and written, with a warning that names the cause.
+TEST(CliReaders, NamesWhyNoQuadripoleCanBeFormed) {
+    const TTempFolder folder;
+    const std::string same = folder.Write("same.csv", "x,y,z\n5,5,0\n5,5,0\n5,5,0\n5,5,0\n");
+    const TRun point = RunInProcess({"--electrodes-csv", same, "--output", folder.File("p.txt")});
+    EXPECT_EQ(point.Exit, 2);
+    EXPECT_EQ(point.Err, "varanel-cli: --electrodes-csv: all 4 electrodes stand at one point (5, 5, 0); a survey "
+                         "needs electrodes at different places\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"same.csv"});
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--line", "3"}, "the dipole-dipole array at levels 1 forms no quadripole on the 3 electrodes on the grid"},
+        {{"--line", "6", "--levels", "5-6,8"},
+         "the dipole-dipole array at levels 5-6,8 forms no quadripole on the 6 electrodes on the grid"},
+        {{"--line", "4"}, ""}};
+    for (const auto& [arguments, warning] : cases) {
+        const TRun run = RunInProcess(arguments);
+        EXPECT_EQ(run.Exit, 0) << run.Err;
+        EXPECT_EQ(run.Err, warning.empty() ? ""
+                                           : "varanel-cli: warning: " + warning +
+                                                 "; give more electrodes or shallower levels\n");
+    }
+}
