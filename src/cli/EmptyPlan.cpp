@@ -32,7 +32,8 @@ std::string ArrayName(const TCliRequest& request) {
     if (request.Borehole) {
         return index < BoreholeArrays.size() ? std::string(BoreholeArrays[index].Name) : "borehole";
     }
-    return index < SurfaceArrays.size() ? std::string(SurfaceArrays[index].Name) : std::string(DesignedArrayName);
+    return index < SurfaceArrays.size() ? std::string(SurfaceArrays[index].Name)
+                                        : std::string(DesignedArrayName);
 }
 
 // The levels asked, as in "levels 1-6,8" (of the first spacing, when it is the only one).
@@ -70,8 +71,8 @@ std::string OnePointProblem(const TSequence& sequence, const TCliRequest& reques
         }
     }
     return SourceOption(request.Source) + ": all " + std::to_string(electrodes.size()) +
-           " electrodes stand at one point (" + FormatShortest(first.X) + ", " + FormatShortest(first.Y) + ", " +
-           FormatShortest(first.Z) + "); a survey needs electrodes at different places";
+           " electrodes stand at one point (" + FormatShortest(first.X) + ", " + FormatShortest(first.Y) +
+           ", " + FormatShortest(first.Z) + "); a survey needs electrodes at different places";
 }
 
 std::string EmptyPlanNotice(const TSequence& sequence, const TCliRequest& request) {

@@ -40,7 +40,8 @@ std::optional<size_t> MoreProblemsCount(std::string_view problem) {
         return std::nullopt;
     }
     std::string digits;
-    for (const char c : problem.substr(MoreStart.size(), problem.size() - MoreStart.size() - MoreEnd.size())) {
+    for (const char c :
+         problem.substr(MoreStart.size(), problem.size() - MoreStart.size() - MoreEnd.size())) {
         if (c != ',') {
             digits += c;
         }
@@ -48,7 +49,7 @@ std::optional<size_t> MoreProblemsCount(std::string_view problem) {
     size_t count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
     return error == std::errc() && end == digits.data() + digits.size() ? std::optional<size_t>(count)
-                                                                          : std::nullopt;
+                                                                        : std::nullopt;
 }
 
 std::string MoreProblems(size_t count) {

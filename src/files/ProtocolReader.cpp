@@ -64,8 +64,9 @@ class TProtocolReader {
         if (count && *count >= 0 && *count <= MaxQuadripoles) {
             return static_cast<size_t>(*count);
         }
-        Result.Problems.push_back(IsWholeNumber(row) ? TooManyQuadripoles(row)
-                                                     : LineProblem(CountLine, "the number of measurements is a whole number"));
+        Result.Problems.push_back(
+            IsWholeNumber(row) ? TooManyQuadripoles(row)
+                               : LineProblem(CountLine, "the number of measurements is a whole number"));
         return std::nullopt;
     }
 
@@ -77,8 +78,8 @@ class TProtocolReader {
             more += IsBlankLine(line) ? 0 : 1;
         }
         if (more > 0) {
-            Result.Problems.push_back(LineProblem(CountLine, "the count is " + std::to_string(count) + ", but " +
-                                                                 std::to_string(count + more) +
+            Result.Problems.push_back(LineProblem(CountLine, "the count is " + std::to_string(count) +
+                                                                 ", but " + std::to_string(count + more) +
                                                                  " measurement lines follow it"));
         }
     }

@@ -158,8 +158,8 @@ class TUnifiedDataReader {
         std::vector<std::string> fields = SplitFields(row);
         if (tokens.Given && fields.size() != tokens.Names.size()) {
             AddLineProblem(Result.Problems, Lines.Index(),
-                           "the line holds " + std::to_string(fields.size()) + " fields where the token line names " +
-                               std::to_string(tokens.Names.size()));
+                           "the line holds " + std::to_string(fields.size()) +
+                               " fields where the token line names " + std::to_string(tokens.Names.size()));
             return std::nullopt;
         }
         return fields;
@@ -199,7 +199,8 @@ class TUnifiedDataReader {
     }
 
     static std::optional<TUnifiedPosition>
-    ReadPosition(const std::vector<std::string>& fields, const std::vector<std::optional<TPositionToken>>& columns) {
+    ReadPosition(const std::vector<std::string>& fields,
+                 const std::vector<std::optional<TPositionToken>>& columns) {
         TUnifiedPosition position{};
         for (size_t column = 0; column < fields.size() && column < columns.size(); ++column) {
             if (!columns[column]) {

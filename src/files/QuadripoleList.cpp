@@ -237,7 +237,8 @@ void TakeDepths(TQuadripoleList& list) {
 
 std::string DescribeProblems(const std::vector<std::string>& problems) {
     // The problems not listed: those held past the first ones, and those a last problem counts.
-    const std::optional<size_t> counted = problems.empty() ? std::nullopt : MoreProblemsCount(problems.back());
+    const std::optional<size_t> counted =
+        problems.empty() ? std::nullopt : MoreProblemsCount(problems.back());
     const size_t listed = problems.size() - (counted ? 1 : 0);
     std::string text;
     for (size_t k = 0; k < listed && k < ProblemsShown; ++k) {

@@ -11,8 +11,8 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -96,8 +96,8 @@ struct THeader {
 
     explicit THeader(const std::vector<std::string>& names)
         : X(FindName(names, {"x", "easting", "east", "e"})), Y(FindName(names, {"y", "northing", "north"})),
-          Z(FindName(names, {"z", "elevation", "elev", "orthoheight", "orthometricheight", "height", "h", "alt",
-                             "altitude", "depth"})) {
+          Z(FindName(names, {"z", "elevation", "elev", "orthoheight", "orthometricheight", "height", "h",
+                             "alt", "altitude", "depth"})) {
         if (!Y && X && ColumnKey(names[*X]) == "e") {
             Y = FindName(names, {"n"});
         }
@@ -141,7 +141,8 @@ std::optional<int32_t> PointNumber(std::string_view text) {
     }
     const size_t digits = text.find_last_not_of("0123456789") + 1;
     const std::string_view name = text.substr(0, digits);
-    const bool named = std::any_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    const bool named = std::any_of(name.begin(), name.end(),
+                                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
     return named && digits < text.size() ? ParseDecimalInteger(text.substr(digits)) : std::nullopt;
 }
 
@@ -249,7 +250,8 @@ class TPositionReader {
         const auto [first, added] = FirstLines.emplace(*number, index);
         if (!added) {
             AddLineProblem(Result.Problems, index,
-                           "electrode " + std::to_string(*number) + " is listed a second time, first on line " +
+                           "electrode " + std::to_string(*number) +
+                               " is listed a second time, first on line " +
                                std::to_string(first->second + 1));
             return;
         }

@@ -36,8 +36,8 @@ inline double UnifiedVertical(double depth) {
 inline TElectrode ElectrodeFromUnified(const TUnifiedPosition& position, const TUnifiedColumns& columns,
                                        int32_t number) {
     if (columns.Z && columns.Y) {
-        return {static_cast<float>(position.X), static_cast<float>(position.Y), static_cast<float>(position.Z),
-                number};
+        return {static_cast<float>(position.X), static_cast<float>(position.Y),
+                static_cast<float>(position.Z), number};
     }
     const double vertical = columns.Z ? position.Z : position.Y;
     return {static_cast<float>(position.X), 0.0F, static_cast<float>(vertical), number};

@@ -73,7 +73,8 @@ TEST(CliReaders, PointNamesNumberTheElectrodes) {
     for (const auto& [header, prefix] : {std::pair{"Point ID,Easting,Northing,Ortho. Height", "E"},
                                          std::pair{"Pt,X,Y,Z", ""}, std::pair{"Station,E,N,Alt", "ST-"}}) {
         const std::string table = folder.Write("gps.csv", GpsTableWithGap(header, prefix));
-        const std::vector<std::string> arguments{"--electrodes-csv", table, "--origin", "512000", "5412000", "0"};
+        const std::vector<std::string> arguments{"--electrodes-csv", table,     "--origin",
+                                                 "512000",           "5412000", "0"};
         EXPECT_EQ(PlannedQuadripoles(folder, arguments), expected) << header;
         const TRun run = RunInProcess(arguments);
         EXPECT_NE(run.Err.find("a straight line of 48 nodes 2.500 m apart"), std::string::npos) << run.Err;
@@ -84,7 +85,8 @@ TEST(CliReaders, PointNamesNumberTheElectrodes) {
 // Two rows of one point are refused with both their lines; nothing is written.
 TEST(CliReaders, RefusesAPointListedTwice) {
     const TTempFolder folder;
-    const std::string table = folder.Write("twice.csv", "Name,E,N,H\nE1,0,0,0\nE2,1,0,0\nE3,2,0,0\nE2,3,0,0\n");
+    const std::string table =
+        folder.Write("twice.csv", "Name,E,N,H\nE1,0,0,0\nE2,1,0,0\nE3,2,0,0\nE2,3,0,0\n");
     const TRun run = RunInProcess({"--electrodes-csv", table, "--output", folder.File("out.txt")});
     EXPECT_EQ(run.Exit, 2);
     EXPECT_NE(run.Err.find("line 5: electrode 2 is listed a second time, first on line 3"), std::string::npos)
@@ -97,16 +99,24 @@ TEST(CliReaders, RefusesAPointListedTwice) {
 TEST(CliRemote, RefusesARemoteOnTheSurveyOrBothAtOnePoint) {
     const TTempFolder folder;
     const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases{
-        {"complete pole-pole", {"0", "0", "0"}, "the remote current electrode would stand at (0, 0, 0), on electrode 1"},
-        {"complete pole-pole", {"-4", "0", "0"}, "the remote potential electrode would stand at (4, 0, 0), on electrode 5"},
-        {"complete pole-pole", {"0", "50", "0"}, "the remote current and potential electrodes would both stand at (0, 50, 0)"},
-        {"pole-dipole forward", {"2", "0", "0"}, "the remote current electrode would stand at (2, 0, 0), on electrode 3"},
+        {"complete pole-pole",
+         {"0", "0", "0"},
+         "the remote current electrode would stand at (0, 0, 0), on electrode 1"},
+        {"complete pole-pole",
+         {"-4", "0", "0"},
+         "the remote potential electrode would stand at (4, 0, 0), on electrode 5"},
+        {"complete pole-pole",
+         {"0", "50", "0"},
+         "the remote current and potential electrodes would both stand at (0, 50, 0)"},
+        {"pole-dipole forward",
+         {"2", "0", "0"},
+         "the remote current electrode would stand at (2, 0, 0), on electrode 3"},
         {"pole-dipole forward", {"0", "50", "0"}, ""},
         {"complete pole-pole", {"-500", "0", "0"}, ""}};
     for (const auto& [array, remote, refusal] : cases) {
         const std::string exported = folder.File("r.csv");
-        const TRun run = RunInProcess({"--line", "10", "--array", array, "--levels", "1-2", "--export", "resipy",
-                                       exported, "--remote", remote[0], remote[1], remote[2]});
+        const TRun run = RunInProcess({"--line", "10", "--array", array, "--levels", "1-2", "--export",
+                                       "resipy", exported, "--remote", remote[0], remote[1], remote[2]});
         if (refusal.empty()) {
             EXPECT_EQ(run.Exit, 0) << run.Err;
             continue;
@@ -124,17 +134,24 @@ TEST(CliReaders, PygimliRoundTripKeepsElevationsAndDepths) {
     std::string line = "#\tX\tY\tZ\n";
     std::string boreholes = line;
     for (int k = 1; k <= 12; ++k) {
-        line += std::to_string(k) + "\t" + std::to_string(2 * (k - 1)) + "\t0\t" + std::to_string(108.8 - 0.25 * k) + "\n";
+        line += std::to_string(k) + "\t" + std::to_string(2 * (k - 1)) + "\t0\t" +
+                std::to_string(108.8 - 0.25 * k) + "\n";
         boreholes += std::to_string(k) + "\t" + std::to_string(k <= 6 ? 0 : 5) + "\t0\t" +
                      std::to_string((k - 1) % 6 + 1) + "\n";
     }
     for (const auto& [name, text, extra] :
          {std::tuple{"line", line, std::vector<std::string>{}},
           std::tuple{"boreholes", boreholes, std::vector<std::string>{"--borehole"}}}) {
-        std::vector<std::string> first{"--electrodes", folder.Write(std::string(name) + ".txt", text), "--levels",
-                                       "1-2", "--export", "pygimli", folder.File("first.ohm")};
-        std::vector<std::string> second{"--quadripoles", folder.File("first.ohm"), "--no-optimise", "--export",
-                                        "pygimli", folder.File("second.ohm")};
+        std::vector<std::string> first{"--electrodes",
+                                       folder.Write(std::string(name) + ".txt", text),
+                                       "--levels",
+                                       "1-2",
+                                       "--export",
+                                       "pygimli",
+                                       folder.File("first.ohm")};
+        std::vector<std::string> second{"--quadripoles", folder.File("first.ohm"),
+                                        "--no-optimise", "--export",
+                                        "pygimli",       folder.File("second.ohm")};
         first.insert(first.end(), extra.begin(), extra.end());
         second.insert(second.end(), extra.begin(), extra.end());
         const TRun written = RunInProcess(first);
@@ -158,14 +175,17 @@ TEST(CliReaders, RefusalsNameTheRealCause) {
     };
     const std::vector<std::tuple<std::string, std::string, std::string>> cases{
         {"--electrodes-csv", "x,y,z\n" + lines(2000, "1,0,0\n"),
-         "line 2001: a table without a number column holds at most 1999 electrodes, numbered 1 to 1999 in line "
+         "line 2001: a table without a number column holds at most 1999 electrodes, numbered 1 to 1999 in "
+         "line "
          "order"},
         {"--quadripoles", "1000000000000\n1 1 2 3 4\n",
          "the list holds 1000000000000 quadripoles; a sequence holds at most 16000"},
         {"--quadripoles", "2147483648\n1 1 2 3 4\n",
          "the list holds 2147483648 quadripoles; a sequence holds at most 16000"},
-        {"--quadripoles", "1\n1 1 2 3 4\n2 2 3 4 5\n", "line 1: the count is 1, but 2 measurement lines follow it"},
-        {"--quadripoles", "a,b,m,n\n" + lines(2000, "x\n"), "\nvaranel-cli: --quadripoles: \"FILE\": and 1,990 more\n"}};
+        {"--quadripoles", "1\n1 1 2 3 4\n2 2 3 4 5\n",
+         "line 1: the count is 1, but 2 measurement lines follow it"},
+        {"--quadripoles", "a,b,m,n\n" + lines(2000, "x\n"),
+         "\nvaranel-cli: --quadripoles: \"FILE\": and 1,990 more\n"}};
     for (const auto& [option, text, problem] : cases) {
         const std::string file = folder.Write("in.txt", text);
         std::vector<std::string> arguments{option, file};
@@ -189,12 +209,14 @@ TEST(CliReaders, NamesWhyNoQuadripoleCanBeFormed) {
     const std::string same = folder.Write("same.csv", "x,y,z\n5,5,0\n5,5,0\n5,5,0\n5,5,0\n");
     const TRun point = RunInProcess({"--electrodes-csv", same, "--output", folder.File("p.txt")});
     EXPECT_EQ(point.Exit, 2);
-    EXPECT_EQ(point.Err, "varanel-cli: --electrodes-csv: all 4 electrodes stand at one point (5, 5, 0); a survey "
-                         "needs electrodes at different places\n");
+    EXPECT_EQ(point.Err,
+              "varanel-cli: --electrodes-csv: all 4 electrodes stand at one point (5, 5, 0); a survey "
+              "needs electrodes at different places\n");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"same.csv"});
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{"--line", "3"}, "the dipole-dipole array at levels 1 forms no quadripole on the 3 electrodes on the grid"},
+        {{"--line", "3"},
+         "the dipole-dipole array at levels 1 forms no quadripole on the 3 electrodes on the grid"},
         {{"--line", "6", "--levels", "5-6,8"},
          "the dipole-dipole array at levels 5-6,8 forms no quadripole on the 6 electrodes on the grid"},
         {{"--line", "4"}, ""}};

@@ -6,9 +6,9 @@
 #include "UiTestMain.h"
 
 #include "ui/SnapTolerance.h"
-#include "ui/platform/UserSettings.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/UserSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +27,9 @@ QByteArray GpsTableWithGap() {
     for (int k = 1; k <= 48; ++k) {
         if (k != 18) {
             const double along = 2.5 * (k - 1);
-            rows.push_back("E" + QByteArray::number(k) + ',' + QByteArray::number(512200.0 + along * 0.5, 'f', 3) +
-                           ',' + QByteArray::number(5412200.0 + along * std::sqrt(0.75), 'f', 3) + ',' +
+            rows.push_back("E" + QByteArray::number(k) + ',' +
+                           QByteArray::number(512200.0 + along * 0.5, 'f', 3) + ',' +
+                           QByteArray::number(5412200.0 + along * std::sqrt(0.75), 'f', 3) + ',' +
                            QByteArray::number(100.0 + 0.1 * k, 'f', 3) + '\n');
         }
     }

@@ -128,8 +128,10 @@ TEST(QuadripoleList, PygimliExportsGiveBackElevationsAndDepths) {
     const auto boreholes = Boreholes2x3();
     boreholes->Quadripoles[0] = {1, 11, 2, 12};
     boreholes->QuadCount = 1;
-    for (const auto& [original, borehole] : {std::pair{surface.get(), false}, std::pair{boreholes.get(), true}}) {
-        TListRead read = ReadQuadripoleListText(ExportSequenceText(TExportFormat::Pygimli, *original, borehole).Text);
+    for (const auto& [original, borehole] :
+         {std::pair{surface.get(), false}, std::pair{boreholes.get(), true}}) {
+        TListRead read =
+            ReadQuadripoleListText(ExportSequenceText(TExportFormat::Pygimli, *original, borehole).Text);
         ASSERT_EQ(read.Problems, std::vector<std::string>{});
         if (borehole) {
             TakeDepths(read.List);
@@ -362,13 +364,17 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"pygimli_count_of_a_trillion",
                  "1\n# x\n0\n1000000000000\n# a b m n\n",
                  {"the list holds 1000000000000 quadripoles; a sequence holds at most 16000"}},
-        TBadCase{"r2_count_of_a_trillion", "1000000000000\n1 1 2 3 4\n",
+        TBadCase{"r2_count_of_a_trillion",
+                 "1000000000000\n1 1 2 3 4\n",
                  {"the list holds 1000000000000 quadripoles; a sequence holds at most 16000"}},
-        TBadCase{"r2_count_of_2_31", "2147483648\n1 1 2 3 4\n",
+        TBadCase{"r2_count_of_2_31",
+                 "2147483648\n1 1 2 3 4\n",
                  {"the list holds 2147483648 quadripoles; a sequence holds at most 16000"}},
-        TBadCase{"pygimli_data_count_of_2_31", "1000000000000\n# x\n0\n",
+        TBadCase{"pygimli_data_count_of_2_31",
+                 "1000000000000\n# x\n0\n",
                  {"line 1: the electrode count is a whole number from 0 to 1999"}},
-        TBadCase{"r2_count_below_its_lines", "2\n1 1 2 3 4\n2 2 3 4 5\n3 3 4 5 6\n\n4 4 5 6 7\n",
+        TBadCase{"r2_count_below_its_lines",
+                 "2\n1 1 2 3 4\n2 2 3 4 5\n3 3 4 5 6\n\n4 4 5 6 7\n",
                  {"line 1: the count is 2, but 4 measurement lines follow it"}},
         TBadCase{"pygimli_count_of_2_31_minus_1",
                  "1\n# x\n0\n2147483647\n# a b m n\n",

@@ -141,14 +141,16 @@ TEST(SurveyedPositions, EachRefusalNamesItsCause) {
         {"# x y z\n", "no electrode position in the file"},
         {"Point,X,Y,Z\nbase,0,0,0\n",
          "line 2: a position line holds a number from 1 to 1999 and the coordinates x, y and z"},
-        {"x,y,z\n" + [] {
-             std::string rows;
-             for (int k = 0; k < 2000; ++k) {
-                 rows += std::to_string(k) + ",0,0\n";
-             }
-             return rows;
-         }(),
-         "line 2001: a table without a number column holds at most 1999 electrodes, numbered 1 to 1999 in line "
+        {"x,y,z\n" +
+             [] {
+                 std::string rows;
+                 for (int k = 0; k < 2000; ++k) {
+                     rows += std::to_string(k) + ",0,0\n";
+                 }
+                 return rows;
+             }(),
+         "line 2001: a table without a number column holds at most 1999 electrodes, numbered 1 to 1999 in "
+         "line "
          "order"}};
     for (const auto& [text, problem] : cases) {
         EXPECT_EQ(ReadSurveyedPositionsText(text).Problems, std::vector<std::string>{problem}) << text;
