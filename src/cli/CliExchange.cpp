@@ -128,7 +128,7 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
     }
 }
 
-std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request) {
+std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request, bool borehole) {
     if (request.PositionFile) {
         return ReadPositions(sequence, *request.PositionFile, request.Origin);
     }
@@ -136,9 +136,12 @@ std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& 
         return {};
     }
     const std::string& fileName = *request.QuadripoleFile;
-    const TListRead read = ReadQuadripoleListFile(fileName);
+    TListRead read = ReadQuadripoleListFile(fileName);
     if (!read.Problems.empty()) {
         return ProblemLines("--quadripoles", fileName, read.Problems);
+    }
+    if (borehole) {
+        TakeDepths(read.List);
     }
     if (read.List.Electrodes.empty()) {
         return "--quadripoles: " + Quoted(fileName) +
@@ -151,13 +154,16 @@ std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& 
     return {};
 }
 
-std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes) {
+std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes,
+                               bool borehole) {
     TListRead read = ReadQuadripoleListFile(fileName);
     if (!read.Problems.empty()) {
         return ProblemLines("--quadripoles", fileName, read.Problems);
     }
     if (!fileElectrodes) {
         read.List.Electrodes.clear();
+    } else if (borehole) {
+        TakeDepths(read.List);
     }
     if (const std::vector<std::string> problems = CheckQuadripoleList(read.List, sequence);
         !problems.empty()) {

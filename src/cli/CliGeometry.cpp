@@ -31,6 +31,9 @@ void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurvey
     for (const std::string& line : DescribeNodeDistances(fitted->Grid, tolerance)) {
         run.Notes.push_back(line);
     }
+    for (const std::string& line : DescribeEmptyNodes(fitted->Grid)) {
+        run.Notes.push_back(line);
+    }
     run.Layout = std::move(fitted->Layout);
 }
 

@@ -8,6 +8,7 @@
 #include "cli/CliReport.h"
 #include "cli/CliRollAlong.h"
 #include "cli/CliSurvey.h"
+#include "cli/EmptyPlan.h"
 #include "cli/MessageText.h"
 #include "files/PositionsCompanion.h"
 #include "files/SequenceFile.h"
@@ -114,6 +115,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
     }
     TRunFigures figures = Compute(*sequence, request);
+    if (const std::string empty = EmptyPlanNotice(*sequence, request); !empty.empty()) {
+        err << "varanel-cli: warning: " << empty << "\n";
+    }
     if (request.Json) {
         figures.Armr = SequenceArmr(*sequence, request.Borehole);
     }

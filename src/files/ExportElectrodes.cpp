@@ -1,5 +1,12 @@
 #include "files/ExportElectrodes.h"
 
+#include "files/UnifiedData.h"
+#include "model/NumberFormat.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <tuple>
+
 namespace {
 
 // The first quadripole (from 1) that uses a remote electrode in one of the roles, or 0.
@@ -11,6 +18,44 @@ int32_t FirstUsingRemote(const TSequence& sequence, bool current) {
         }
     }
     return 0;
+}
+
+std::string PointText(double x, double y, double z) {
+    return "(" + FormatShortest(x) + ", " + FormatShortest(y) + ", " + FormatShortest(z) + ")";
+}
+
+// The defined electrode standing within CoordinateTolerance of the point (z upwards), or 0.
+int32_t ElectrodeAt(const TSequence& sequence, bool borehole, double x, double y, double z) {
+    for (const TElectrode& e : DefinedElectrodes(sequence)) {
+        const double height = borehole ? UnifiedVertical(e.Z) : static_cast<double>(e.Z);
+        if (std::hypot(e.X - x, e.Y - y, height - z) <= CoordinateTolerance) {
+            return e.Number;
+        }
+    }
+    return 0;
+}
+
+// Why the remote electrodes cannot stand where the options place them: on an electrode of the
+// survey, or both at one point; or an empty text.
+std::string RemotePlacementRefusal(const TSequence& sequence, bool borehole, const TRemotePosition& remote) {
+    const bool current = FirstUsingRemote(sequence, true) != 0;
+    const bool potential = FirstUsingRemote(sequence, false) != 0;
+    const std::initializer_list<std::tuple<bool, const char*, double>> remotes{
+        {current, "current", remote.X}, {potential, "potential", -remote.X}};
+    for (const auto& [used, role, x] : remotes) {
+        const int32_t electrode = used ? ElectrodeAt(sequence, borehole, x, remote.Y, remote.Z) : 0;
+        if (electrode != 0) {
+            return "the remote " + std::string(role) + " electrode would stand at " +
+                   PointText(x, remote.Y, remote.Z) + ", on electrode " + std::to_string(electrode) +
+                   " of the survey: place the remote electrodes away from the survey";
+        }
+    }
+    if (current && potential && remote.X == 0.0) {
+        return "the remote current and potential electrodes would both stand at " +
+               PointText(0.0, remote.Y, remote.Z) +
+               " (the potential electrode stands at -X Y Z): give a remote position with an X other than 0";
+    }
+    return {};
 }
 
 } // namespace
@@ -76,10 +121,10 @@ TElectrodeList ListElectrodes(const TSurveyViews& views, const std::vector<TElec
     return list;
 }
 
-std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,
+std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format, bool borehole,
                                   const TExportOptions& options) {
     if (options.Remote) {
-        return {};
+        return RemotePlacementRefusal(sequence, borehole, *options.Remote);
     }
     const int32_t current = FirstUsingRemote(sequence, true);
     const int32_t potential = FirstUsingRemote(sequence, false);

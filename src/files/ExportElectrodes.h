@@ -62,7 +62,8 @@ TRemoteUse RemoteUse(const TSequence& sequence);
 // for ResIPy's file of a surface line, real coordinates otherwise.
 TExportFrame ListFrame(TExportFormat format, const TSequence& sequence, bool borehole);
 
-// Why the format cannot write the table without a remote position (a quadripole uses a remote
-// electrode and options gives none), or an empty text.
-std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,
+// Why the format cannot write the table: a quadripole uses a remote electrode and options gives no
+// remote position, or places a remote electrode in use on an electrode of the survey, or both remote
+// electrodes at one point; or an empty text.
+std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format, bool borehole,
                                   const TExportOptions& options);

@@ -131,6 +131,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void CloseGridEditStep() override;
     void MarkGridSaved() override;
     void StorePlanningEdits() override;
+    void SelectSurfaceSurvey() override;
     TPlanOptions CurrentPlanOptions() override;
     void PlanAndShow(bool generate) override;
     void ShowSequencePlanned(bool planned) override;

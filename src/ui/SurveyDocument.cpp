@@ -169,7 +169,14 @@ void TSurveyDocument::Open() {
     }
 }
 
+// A file named on the command line or in Open Recent may be gone: it is named, and the document and
+// the recent files stay as they are.
 void TSurveyDocument::OpenFile(const QString& fileName) {
+    if (!QFileInfo::exists(fileName)) {
+        TMessageBox::Show(Window(), fileName + " cannot be opened: the file does not exist.",
+                          QMessageBox::Warning);
+        return;
+    }
     if (MayDiscardWork()) {
         ReadChosenFile(QFileInfo(fileName).absoluteFilePath());
     }

@@ -88,29 +88,30 @@ void TSurveyDocument::ImportElectrodes() {
     if (!AcceptOrigin(Window(), read.Positions, origin)) {
         return;
     }
-    const bool borehole = Site.CurrentPlanOptions().Borehole;
     double tolerance = DefaultSnapTolerance;
-    if (!borehole) {
-        auto positions = std::make_unique<TSequence>(Sequence);
-        positions->ResetGrid();
-        StoreSurveyedPositions(*positions, read.Positions, origin);
-        if (!AskSnapTolerance(Window(), *positions, tolerance)) {
-            return;
-        }
+    auto positions = std::make_unique<TSequence>(Sequence);
+    positions->ResetGrid();
+    StoreSurveyedPositions(*positions, read.Positions, origin);
+    if (!AskSnapTolerance(Window(), *positions, tolerance)) {
+        return;
     }
+    // Surveyed positions are those of a surface survey, on which their grid is fitted.
     std::optional<TSurveyedLayout> fitted;
     ReplaceElectrodes([&] {
-        StoreSurveyedPositions(Sequence, read.Positions, origin);
-        if (!borehole) {
-            fitted = FitGridOfElectrodes(Sequence, Window(), tolerance);
+        if (Site.CurrentPlanOptions().Borehole) {
+            Site.SelectSurfaceSurvey();
+            TMessageBox::Show(Window(), "A position table holds a surface survey: the survey type is now "
+                                        "Surface.");
         }
+        StoreSurveyedPositions(Sequence, read.Positions, origin);
+        fitted = FitGridOfElectrodes(Sequence, Window(), tolerance);
         return TReplaced{Sequence.NbNodes, QString(), true};
     });
     if (fitted) {
         KeepSurveyedLayout(std::move(*fitted));
         return;
     }
-    if (const std::vector<std::string> missed = OffGridLines(Sequence, borehole); !missed.empty()) {
+    if (const std::vector<std::string> missed = OffGridLines(Sequence, false); !missed.empty()) {
         TMessageBox::Show(
             Window(),
             "These electrodes stand off the grid inferred from the positions; the arrays leave them "
@@ -168,7 +169,7 @@ void TSurveyDocument::Export(const TExportFormatEntry& entry) {
     TExportOptions options;
     options.Advice = TExportOptions::TAdvice::Desktop;
     if (entry.NeedsRemotePosition && CommonExportRefusal(Sequence).empty() &&
-        !RemotePositionRefusal(Sequence, "", options).empty()) {
+        !RemotePositionRefusal(Sequence, "", borehole, options).empty()) {
         options.Remote = AskRemotePosition(Window(), exported, borehole, format);
         if (!options.Remote) {
             return;

@@ -71,7 +71,8 @@ TEST(CliOrigin, ExportsAddTheOriginBackToSurveyedPositions) {
     const TTempFolder folder;
     std::string table = "Point,Easting,Northing,Elevation\n";
     for (int k = 0; k < 6; ++k) {
-        table += "P" + std::to_string(k) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
+        table +=
+            "P" + std::to_string(k + 1) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
     }
     const std::string positions = folder.Write("utm.csv", table);
     const std::string csv = folder.File("table.csv");

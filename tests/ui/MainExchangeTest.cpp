@@ -149,7 +149,7 @@ void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
     for (int k = 0; k < 5; ++k) {
         const double east = 500000.10 + 2 * k + (k == 3 ? 0.25 : 0.0);
         table +=
-            "P" + QByteArray::number(k) + ';' + QByteArray::number(east, 'f', 2) + ";5123456.30;102.35\n";
+            "P" + QByteArray::number(k + 1) + ';' + QByteArray::number(east, 'f', 2) + ";5123456.30;102.35\n";
     }
     TMainWindowFixture fixture;
     GoToArrays(fixture, 4);
