@@ -46,22 +46,33 @@ void Report(std::ostream& err, const std::string& problem) {
 // shows `drawn`: the electrodes where they stand, along the profile of a line.
 std::string WriteOutputs(const TSequence& sequence, const TSequence& drawn, const TCliRequest& request,
                          std::vector<std::string>& exports) {
-    TCliOutputs outputs;
+    TFileSetSave outputs;
     if (request.OutputFile) {
-        outputs.Add("--output", *request.OutputFile,
-                    SequenceFileText(sequence, request.Sections, request.Separator));
+        if (std::string problem =
+                outputs.Stage("--output", *request.OutputFile,
+                              SequenceFileText(sequence, request.Sections, request.Separator));
+            !problem.empty()) {
+            return problem;
+        }
     }
     for (size_t k = 0; k < request.Exchange.Exports.size() && k < exports.size(); ++k) {
-        outputs.Add("--export", request.Exchange.Exports[k].File, std::move(exports[k]));
+        if (std::string problem = outputs.Stage("--export", request.Exchange.Exports[k].File, exports[k]);
+            !problem.empty()) {
+            return problem;
+        }
+        exports[k].clear();
     }
     if (request.PictureFile) {
         std::string picture;
         if (const std::string problem = EncodeCliPicture(drawn, request, picture); !problem.empty()) {
             return "--picture: " + problem;
         }
-        outputs.Add("--picture", *request.PictureFile, std::move(picture));
+        if (std::string problem = outputs.Stage("--picture", *request.PictureFile, picture);
+            !problem.empty()) {
+            return problem;
+        }
     }
-    return outputs.WriteAll();
+    return outputs.Commit();
 }
 
 } // namespace
@@ -76,7 +87,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return parse.ExitCode;
     }
     const TCliRequest& request = *parse.Request;
-    if (const std::string problem = TCliOutputs::CheckNames(OutputNames(request)); !problem.empty()) {
+    if (const std::string problem = TFileSetSave::CheckNames(OutputNames(request)); !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
