@@ -104,11 +104,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WarnOffGrid(*sequence, request.Borehole, err);
     }
     if (request.Geometry.RollAlong) {
-        if (const std::string problem = RunRollAlong(*sequence, request, out); !problem.empty()) {
-            Report(err, problem);
-            return WriteFailureExit;
+        const TRollAlongRun run = RunRollAlong(*sequence, request, out, err);
+        if (run.Exit != 0) {
+            Report(err, run.Problem);
         }
-        return 0;
+        return run.Exit;
     }
     if (request.DesignInjections) {
         if (const std::string problem =
