@@ -1,6 +1,6 @@
 #include "CliRunSupport.h"
 #include "TempFolder.h"
-#include "cli/CliRollAlong.h"
+#include "files/RollAlongFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -140,6 +140,7 @@ int64_t RequestedQuadripoles(const TSequence& line) {
 // Over a line whose generation fits in one table, generating each roll over its own cable gives the
 // rolls of the line's generation shared out: the same quadripoles in the same order, for every array.
 TEST(RollAlong, GeneratedRollsAreThoseOfTheLineSharedOut) {
+    std::vector<int32_t> arrays;
     for (int32_t array = 0; array < DesignedArrayType; ++array) {
         SCOPED_TRACE(SurfaceArrays[static_cast<size_t>(array)].Name);
         auto line = MakeGridSurvey(70, 1);
@@ -149,18 +150,28 @@ TEST(RollAlong, GeneratedRollsAreThoseOfTheLineSharedOut) {
         SelectLevelRange(line->Spacings[0], 1, 12);
         SelectLevelRange(line->Spacings[1], 1, 12);
         GenerateQuadripoles(*line, false);
-        ASSERT_GT(line->QuadCount, 0);
         ASSERT_LT(line->QuadCount, MaxQuadripoles);
+        // The equatorial dipole-dipole array needs a second row.
+        if (line->QuadCount == 0) {
+            continue;
+        }
+        arrays.push_back(array);
         for (const TRollAlongOptions rolls : {TRollAlongOptions{24, 8}, TRollAlongOptions{20, 20}}) {
             const TRollAlongPlan shared = PlanRollAlong(*line, rolls, TPlanOptions{false, false});
             const TRollAlongPlan generated = PlanGeneratedRollAlong(*line, rolls, TPlanOptions{false, false});
             EXPECT_EQ(RollTables(generated), RollTables(shared));
+            for (size_t k = 0; k < shared.Rolls.size() && k < generated.Rolls.size(); ++k) {
+                const TSequenceStatistics& was = shared.Rolls[k].Plan.Statistics;
+                const TSequenceStatistics& is = generated.Rolls[k].Plan.Statistics;
+                EXPECT_EQ(is.OriginalInjections, was.OriginalInjections) << k;
+                EXPECT_EQ(is.OriginalChannelsUsed, was.OriginalChannelsUsed) << k;
+            }
             EXPECT_EQ(generated.Unplaced, shared.Unplaced);
             EXPECT_EQ(generated.NotGenerated, 0);
         }
     }
+    EXPECT_EQ(arrays, (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7, 8, 9}));
 }
-
 // A line whose generation runs past one table: every roll still carries its whole cable's set (the
 // last rolls as those of a shorter line laid the same way), and what fits in no roll is counted over
 // the whole request, also when a roll's own table is cut.
