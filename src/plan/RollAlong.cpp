@@ -95,8 +95,8 @@ TRollAlongPlan PlanRolls(const TSequence& line, const TRollAlongOptions& rolls, 
         const int32_t last = std::max(first, std::min(first + rolls.Cable - 1, highest));
         TRoll roll{first, last, CableDocument(line, first, first + rolls.Cable - 1), 0, {}};
         fill(*roll.Sequence, k, first);
-        roll.QuadCount = roll.Sequence->QuadCount;
         roll.Plan = PlanQuadripoles(*roll.Sequence, options);
+        roll.QuadCount = roll.Sequence->QuadCount;
         const TSequenceStatistics& figures = roll.Plan.Statistics;
         plan.Injections += options.Optimise ? figures.OptimizedInjections : figures.OriginalInjections;
         plan.Seconds +=

@@ -24,6 +24,7 @@ struct TRoll {
     int32_t LastElectrode = 0;
     // Empty once a visit of the plan had it (see PlanRollAlong).
     std::unique_ptr<TSequence> Sequence;
+    // The quadripoles of its table once planned (the optimiser may add some to fill channels).
     int32_t QuadCount = 0;
     TPlanResult Plan;
 };
