@@ -28,7 +28,8 @@ TEST(CliRollAlong, RollsOfALongLineCarryTheirWholeCable) {
     EXPECT_NE(run.Out.find("Roll 36: electrodes 841 to 888, 480 quadripoles"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("Roll 37: electrodes 865 to 900, 240 quadripoles"), std::string::npos) << run.Out;
 
-    const TRun short20 = RunInProcess({"--line", "900", "--levels", "1-20", "--cable", "20", "--roll", "10", "--no-optimise"});
+    const TRun short20 =
+        RunInProcess({"--line", "900", "--levels", "1-20", "--cable", "20", "--roll", "10", "--no-optimise"});
     ASSERT_EQ(short20.Exit, 0) << short20.Err;
     const long long unplaced = Figure(short20.Out, "fit in no roll: ");
     EXPECT_GT(unplaced, 0);
