@@ -49,26 +49,40 @@ void Report(std::ostream& err, const std::string& problem) {
 // of a line.
 std::string WriteOutputs(const TSequence& sequence, const TSurveyedRun& surveyed, const TSurveyViews& drawn,
                          const TCliRequest& request, std::vector<std::string>& exports) {
-    TCliOutputs outputs;
+    TFileSetSave outputs;
     if (request.OutputFile) {
-        outputs.Add("--output", *request.OutputFile,
-                    SequenceFileText(sequence, request.Sections, request.Separator));
+        if (std::string problem =
+                outputs.Stage("--output", *request.OutputFile,
+                              SequenceFileText(sequence, request.Sections, request.Separator));
+            !problem.empty()) {
+            return problem;
+        }
         if (surveyed.Layout) {
-            outputs.Add("--output", PositionsCompanionName(*request.OutputFile),
-                        PositionsCompanionText(*surveyed.Layout, sequence.Origin));
+            if (std::string problem = outputs.Stage("--output", PositionsCompanionName(*request.OutputFile),
+                                                    PositionsCompanionText(*surveyed.Layout, sequence.Origin));
+                !problem.empty()) {
+                return problem;
+            }
         }
     }
     for (size_t k = 0; k < request.Exchange.Exports.size() && k < exports.size(); ++k) {
-        outputs.Add("--export", request.Exchange.Exports[k].File, std::move(exports[k]));
+        if (std::string problem = outputs.Stage("--export", request.Exchange.Exports[k].File, exports[k]);
+            !problem.empty()) {
+            return problem;
+        }
+        exports[k].clear();
     }
     if (request.PictureFile) {
         std::string picture;
         if (const std::string problem = EncodeCliPicture(drawn, request, picture); !problem.empty()) {
             return "--picture: " + problem;
         }
-        outputs.Add("--picture", *request.PictureFile, std::move(picture));
+        if (std::string problem = outputs.Stage("--picture", *request.PictureFile, picture);
+            !problem.empty()) {
+            return problem;
+        }
     }
-    return outputs.WriteAll();
+    return outputs.Commit();
 }
 
 } // namespace
@@ -83,7 +97,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return parse.ExitCode;
     }
     const TCliRequest& request = *parse.Request;
-    if (const std::string problem = TCliOutputs::CheckNames(OutputNames(request)); !problem.empty()) {
+    if (const std::string problem = TFileSetSave::CheckNames(OutputNames(request)); !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
@@ -100,11 +114,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WarnOffGrid(*sequence, request.Borehole, err);
     }
     if (request.Geometry.RollAlong) {
-        if (const std::string problem = RunRollAlong(*sequence, request, out); !problem.empty()) {
-            Report(err, problem);
-            return WriteFailureExit;
+        const TRollAlongRun run = RunRollAlong(*sequence, request, out, err);
+        if (run.Exit != 0) {
+            Report(err, run.Problem);
         }
-        return 0;
+        return run.Exit;
     }
     if (request.DesignInjections) {
         if (const std::string problem =

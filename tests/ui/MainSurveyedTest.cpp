@@ -15,6 +15,7 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -105,6 +106,8 @@ class TMainSurveyedTest : public QObject {
     void rollAlongWritesEachQuadripoleWithinOneCableOnce();
     void savedPositionsReopenToTheSameExports();
     void positionsOfAnotherSurveyAreRefused();
+    void rollAlongSavesEveryRollOrNone();
+    void rollAlongRefusesAGridOfSeveralRows();
 };
 
 // Step 1 fits the grid that inference cannot give, and says so.
@@ -337,6 +340,62 @@ void TMainSurveyedTest::rollAlongWritesEachQuadripoleWithinOneCableOnce() {
     }
     QVERIFY(!expected.empty());
     QVERIFY(measured == expected);
+}
+
+// The rolls are saved as one set: a roll file that cannot be written leaves every roll file as it was;
+// roll files of an earlier plan of more rolls are named in the summary and left alone.
+void TMainSurveyedTest::rollAlongSavesEveryRollOrNone() {
+    const QTemporaryDir folder;
+    QStringList rolls;
+    for (int roll = 1; roll <= 5; ++roll) {
+        rolls << WriteFile(folder.filePath(QStringLiteral("line-roll0%1.txt").arg(roll)), "old");
+    }
+    QFile::setPermissions(rolls[2], QFileDevice::ReadOwner);
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 20);
+    QString failed;
+    QString saved;
+    WhenModal<TRollAlongFrm>([&](TRollAlongFrm& dialog) {
+        dialog.findChild<QSpinBox*>("CableEdn")->setValue(8);
+        dialog.findChild<QSpinBox*>("RollEdn")->setValue(4);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ComputeRollsBtn"), Qt::LeftButton);
+        TFileDialog::SetNextFileName(folder.filePath("line.txt"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("SaveRollsBtn"), Qt::LeftButton);
+        failed = TMessageBox::LastText();
+        for (const QString& roll : rolls) {
+            QCOMPARE(ReadFile(roll), QByteArray("old"));
+        }
+        QFile::setPermissions(rolls[2], QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TFileDialog::SetNextFileName(folder.filePath("line.txt"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("SaveRollsBtn"), Qt::LeftButton);
+        saved = dialog.findChild<QPlainTextEdit*>("RollSummaryTxt")->toPlainText();
+        dialog.reject();
+    });
+
+    fixture.Click("RollAlongBtn");
+
+    QVERIFY2(failed.contains("Cannot write") && failed.contains("line-roll03.txt"), qPrintable(failed));
+    QVERIFY2(saved.contains(", line-roll04.txt\n") && saved.contains("left as they are: line-roll05.txt"),
+             qPrintable(saved));
+    QVERIFY(ReadFile(rolls[2]) != "old");
+    QCOMPARE(ReadFile(rolls[4]), QByteArray("old"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+}
+
+void TMainSurveyedTest::rollAlongRefusesAGridOfSeveralRows() {
+    TMainWindowFixture fixture;
+    std::vector<TElectrode> grid = ElectrodeLine(10);
+    for (int32_t n = 11; n <= 20; ++n) {
+        grid.push_back(TElectrode{static_cast<float>(n - 11), 1.0F, 0.0F, n});
+    }
+    fixture.PlaceElectrodes(grid);
+    fixture.Click("Next1Btn");
+    fixture.Click("Next2Btn");
+    fixture.Click("New3Btn");
+
+    fixture.Click("RollAlongBtn");
+
+    QVERIFY2(TMessageBox::LastText().contains("this survey has 2 rows"), qPrintable(TMessageBox::LastText()));
 }
 
 VARANEL_UI_TEST_MAIN(TMainSurveyedTest)
