@@ -17,7 +17,8 @@ void TMainFrm::PictureBtnClick() {
     const std::unique_ptr<TSequence> located = SurveyDocument->SurveyedView(TSiteView::Profile, borehole);
     TPictureFrm picture(located ? *located : *Document, borehole, this);
     const TPlanOptions options = PlanOptions();
-    picture.SetExportContext(
-        options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser)) : QString(), LastDirectory);
+    picture.SetExportContext(options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser))
+                                              : QString(),
+                             LastDirectory, SurveyDocument->FileName());
     picture.exec();
 }

@@ -316,7 +316,8 @@ void TMainWindowTest::largestGridOpensInTheWindow() {
     TMainWindowFixture fixture;
     fixture.PlaceElectrodes(SmallGrid(false));
     GoToGrid(fixture, "2.5", "10", "2000", "2000");
-    QTest::qWait(50);
+    // The grid paints the cells in sight of four million.
+    QVERIFY(!fixture.GridView().viewport()->grab().isNull());
 
     QCOMPARE(fixture.GridView().model()->columnCount(), 2000);
     QCOMPARE(fixture.Grid().Cell(3, 2), QString("6"));
@@ -564,14 +565,14 @@ void TMainWindowTest::windowFitsLaptopScreen() {
              qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
 
     fixture.Window().resize(994, least.height());
-    QTest::qWait(1);
+    QTRY_COMPARE(fixture.Window().size(), QSize(994, least.height()));
     auto* panel = fixture.Find("QuadripolePanel1");
     auto* area = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
     QVERIFY(area != nullptr && area->isVisible());
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     // The step-2 group keeps the width its controls need, on a wide window too.
     fixture.Window().resize(1366, least.height());
-    QTest::qWait(1);
+    QTRY_COMPARE(fixture.Window().size(), QSize(1366, least.height()));
     const QWidget* step2 = fixture.Find("ElectrodeLocationGb");
     QCOMPARE(step2->width(), std::max(step2->sizeHint().width(), step2->minimumWidth()));
 }
