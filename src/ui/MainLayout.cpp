@@ -204,7 +204,6 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     layout->addWidget(XGridOffsetLblx, 0, 4);
     layout->addWidget(XGridSizeLbl, 0, 5);
     layout->addLayout(xSize, 0, 6);
-    layout->addWidget(OriginLbl, 0, 7, Qt::AlignRight);
     layout->addWidget(Previous2Btn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     for (QLabel* caption : {YGridSpacingLbl, ZGridSpacingLbl}) {
         layout->addWidget(caption, 1, 1);
@@ -219,6 +218,8 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     }
     layout->addLayout(yzSize, 1, 6);
     layout->addWidget(Next2Btn, 1, 7, Qt::AlignRight | Qt::AlignBottom);
+    // Under the offsets, across the captions and edits: a long origin widens nothing.
+    layout->addWidget(OriginLbl, 2, 1, 1, 6);
     layout->setColumnStretch(6, 1);
     for (QLabel* zCaption : {ZGridSpacingLbl, ZGridOffsetLbl, ZGridSizeLbl}) {
         zCaption->hide();
