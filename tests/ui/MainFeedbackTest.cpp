@@ -243,7 +243,8 @@ void TMainFeedbackTest::tabLeavesGridAndArrowsMoveInIt() {
     QCOMPARE(fixture.Grid().Cell(2, 1), QString("5"));
 }
 
-// Alt and the underlined letter press the step buttons and the commands of the last step.
+// Alt and the underlined letter press the step buttons and the commands of the last step (a button
+// pressed from the keyboard clicks once its press is drawn).
 void TMainFeedbackTest::stepsAndCommandsAnswerTheirMnemonics() {
     TMainWindowFixture fixture;
     fixture.PlaceElectrodes(ElectrodeLine(12));
@@ -254,23 +255,35 @@ void TMainFeedbackTest::stepsAndCommandsAnswerTheirMnemonics() {
         QTest::keyClick(&fixture.Window(), key, Qt::AltModifier);
     };
     alt(Qt::Key_N);
-    QVERIFY(!fixture.Find("Next1Btn")->isEnabled());
+    QTRY_VERIFY(!fixture.Find("Next1Btn")->isEnabled());
     alt(Qt::Key_P);
-    QVERIFY(fixture.Find("Next1Btn")->isEnabled());
-    for (int step = 0; step < 3; ++step) {
+    QTRY_VERIFY(fixture.Find("Next1Btn")->isEnabled());
+    for (const char* nextStep : {"Next2Btn", "New3Btn", "ComputeBtn"}) {
         alt(Qt::Key_N);
+        QTRY_VERIFY(fixture.Find(nextStep)->isVisible() && OwnEnabled(fixture.Find(nextStep)));
     }
-    QVERIFY(fixture.Find("QuadripolePanel1")->isVisible());
 
-    WhenModal<TViewComputedFRm>([](TViewComputedFRm& dialog) { dialog.reject(); });
+    QStringList opened;
+    WhenModal<TViewComputedFRm>([&opened](TViewComputedFRm& dialog) {
+        opened << "statistics";
+        dialog.reject();
+    });
     alt(Qt::Key_C);
-    QVERIFY(fixture.Document().QuadCount > 0);
-    WhenModal<TEditSequenceFrm>([](TEditSequenceFrm& viewer) { viewer.reject(); });
+    QTRY_COMPARE(opened.size(), 1);
+    WhenModal<TEditSequenceFrm>([&opened](TEditSequenceFrm& viewer) {
+        opened << "viewer";
+        viewer.reject();
+    });
     alt(Qt::Key_V);
-    WhenModal<TPictureFrm>([](TPictureFrm& picture) { picture.reject(); });
+    QTRY_COMPARE(opened.size(), 2);
+    WhenModal<TPictureFrm>([&opened](TPictureFrm& picture) {
+        opened << "picture";
+        picture.reject();
+    });
     alt(Qt::Key_I);
+    QTRY_COMPARE(opened, (QStringList{"statistics", "viewer", "picture"}));
     alt(Qt::Key_P);
-    QVERIFY(!fixture.Find("QuadripolePanel1")->isVisible());
+    QTRY_VERIFY(!fixture.Find("ComputeBtn")->isVisible());
 }
 
 VARANEL_UI_TEST_MAIN(TMainFeedbackTest)

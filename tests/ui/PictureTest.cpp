@@ -134,11 +134,11 @@ class TPictureTest : public QObject {
                 QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
                 QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
                 // Every column is as wide as its header and the rows in sight need.
+                const QAbstractItemView* view = grid;
                 for (int column = 0; column < grid->model()->columnCount(); ++column) {
-                    QVERIFY2(grid->columnWidth(column) >=
-                                 std::max(grid->sizeHintForColumn(column),
-                                          grid->horizontalHeader()->sectionSizeHint(column)),
-                             qPrintable(QString::number(column)));
+                    const int needed = std::max(view->sizeHintForColumn(column),
+                                                grid->horizontalHeader()->sectionSizeHint(column));
+                    QVERIFY2(grid->columnWidth(column) >= needed, qPrintable(QString::number(column)));
                 }
                 if (viewer->frameGeometry().width() + picture.frameGeometry().width() <=
                     picture.screen()->availableGeometry().width()) {
