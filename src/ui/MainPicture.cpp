@@ -17,7 +17,8 @@ void TMainFrm::PictureBtnClick() {
     const TSurveyViews views = SurveyDocument->Views(borehole);
     TPictureFrm picture(views, borehole, this);
     const TPlanOptions options = PlanOptions();
-    picture.SetExportContext(
-        options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser)) : QString(), LastDirectory);
+    picture.SetExportContext(options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser))
+                                              : QString(),
+                             LastDirectory, SurveyDocument->FileName());
     picture.exec();
 }

@@ -15,6 +15,7 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,6 +108,7 @@ TPictureFrm::TPictureFrm(const TSurveyViews& views, bool borehole, QWidget* pare
     auto* sections = new QVBoxLayout;
     sections->addWidget(PictureCanvas, 2);
     if (TResolutionSection* resolution = TResolutionSection::Make(Sequence, borehole)) {
+        resolution->AlignUnder(PictureCanvas);
         sections->addWidget(resolution, 1);
     }
     body->addLayout(sections, 1);
@@ -219,8 +221,7 @@ void TPictureFrm::ExportSvgBtnClick() {
 void TPictureFrm::Export(const QString& filter, const QString& suffix) {
     const QString folder = LastDirectory != nullptr ? *LastDirectory : QString();
     const QString fileName = TFileDialog::GetSaveFileName(
-        this, {tr("Export picture"), folder + PictureFileStem(Sequence, Borehole) + QLatin1Char('.') + suffix,
-               filter, suffix});
+        this, {tr("Export picture"), folder + ExportStem() + QLatin1Char('.') + suffix, filter, suffix});
     if (fileName.isEmpty()) {
         return;
     }
@@ -234,9 +235,17 @@ void TPictureFrm::Export(const QString& filter, const QString& suffix) {
     }
 }
 
-void TPictureFrm::SetExportContext(const QString& optimiser, QString& lastDirectory) {
+void TPictureFrm::SetExportContext(const QString& optimiser, QString& lastDirectory,
+                                   const QString& documentFile) {
     Optimiser = optimiser;
     LastDirectory = &lastDirectory;
+    DocumentStem = documentFile.isEmpty() ? QString() : QFileInfo(documentFile).completeBaseName();
+}
+
+// The document's name, then what the picture shows.
+QString TPictureFrm::ExportStem() const {
+    const QString shown = PictureFileStem(Sequence, Borehole);
+    return DocumentStem.isEmpty() ? shown : DocumentStem + QLatin1Char('-') + shown;
 }
 
 void TPictureFrm::ViewerBtnClick() {
@@ -247,7 +256,6 @@ void TPictureFrm::ShowViewer() {
     if (Viewer.isNull()) {
         Viewer = new TEditSequenceFrm(Standing, this);
         Viewer->setAttribute(Qt::WA_DeleteOnClose);
-        Viewer->adjustSize();
         Viewer->move(
             BesideThePicture(frameGeometry(), Viewer->frameGeometry().size(), screen()->availableGeometry()));
     }
