@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
+
 namespace {
 
 std::optional<double> ParseSnapTolerance(const std::string& text) {
@@ -13,7 +15,37 @@ std::optional<double> ParseSnapTolerance(const std::string& text) {
     return value && *value >= SmallestSnapTolerance && *value <= LargestSnapTolerance ? value : std::nullopt;
 }
 
+// Options a roll-along run does not apply: it plans surface lines in rolls and writes only the rolls'
+// files and a text summary.
+constexpr std::array<const char*, 11> NotForRollAlong{"--json",
+                                                      "--export",
+                                                      "--picture",
+                                                      "--colour",
+                                                      "--k-limit",
+                                                      "--points",
+                                                      "--design",
+                                                      "--design-time",
+                                                      "--reciprocals",
+                                                      "--polarisation-window",
+                                                      "--avoid-polarisation"};
+
 } // namespace
+
+std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const CLI::App& app, bool borehole) {
+    if (borehole) {
+        return std::pair{std::string("--cable"),
+                         std::string("roll-along is for surface lines, not with --borehole")};
+    }
+    for (const char* option : NotForRollAlong) {
+        if (app.count(option) > 0) {
+            return std::pair{std::string(option),
+                             "roll-along (--cable and --roll) does not apply " + std::string(option) +
+                                 "; it writes the rolls' sequence files and a text summary. Leave " + option +
+                                 " out, or plan the line without --cable and --roll"};
+        }
+    }
+    return std::nullopt;
+}
 
 void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
     app.add_option("--snap-tolerance", texts.SnapTolerance,
@@ -28,7 +60,7 @@ void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
         ->type_name("R");
 }
 
-void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole, bool json,
+void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole,
                          TGeometryRequest& request,
                          const std::function<void(const std::string&, const std::string&)>& reject) {
     if (app.count("--snap-tolerance") > 0) {
@@ -48,11 +80,8 @@ void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts,
     if (!cable) {
         return;
     }
-    if (borehole || json || app.count("--export") > 0 || app.count("--picture") > 0) {
-        reject("--cable", borehole
-                              ? "roll-along is for surface lines, not with --borehole"
-                              : "roll-along writes the rolls' files and a text summary, not with --json, "
-                                "--export or --picture");
+    if (const auto refusal = RollAlongRefusal(app, borehole)) {
+        reject(refusal->first, refusal->second);
         return;
     }
     const auto electrodes = ParseIntegerIn(texts.Cable, 1, LastScannedSlot);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace CLI {
 class App;
@@ -28,8 +29,11 @@ struct TGeometryOptionTexts {
 void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts);
 
 // Checks the option texts into the request, passing each value not accepted to reject with its option.
-// Roll-along plans surface lines and writes only the rolls' files and a text summary, so it is refused
-// with --borehole, --json, --export and --picture.
-void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole, bool json,
+// Roll-along is refused with the options it does not apply (RollAlongRefusal).
+void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole,
                          TGeometryRequest& request,
                          const std::function<void(const std::string&, const std::string&)>& reject);
+
+// The first option given that a roll-along run does not apply (it plans surface lines and writes only
+// the rolls' sequence files and a text summary) and why, or nothing.
+std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const CLI::App& app, bool borehole);

@@ -398,7 +398,7 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     ReadOptimisation(reader, texts.Optimisation, request);
     ReadPicture(reader, texts, request);
     ReadGeometryOptions(
-        app, texts.Geometry, request.Borehole, request.Json, request.Geometry,
+        app, texts.Geometry, request.Borehole, request.Geometry,
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     ReadQualityOptions(
         app, texts.Quality, request.Borehole, request.Array, request.Quality,

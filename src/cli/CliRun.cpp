@@ -8,7 +8,9 @@
 #include "cli/CliReport.h"
 #include "cli/CliRollAlong.h"
 #include "cli/CliSurvey.h"
+#include "cli/EmptyPlan.h"
 #include "cli/MessageText.h"
+#include "files/PositionsCompanion.h"
 #include "files/SequenceFile.h"
 #include "plan/CutSequence.h"
 #include "plan/SequencePlan.h"
@@ -42,26 +44,45 @@ void Report(std::ostream& err, const std::string& problem) {
     err << "varanel-cli: " << OneLine(problem.substr(start)) << "\n";
 }
 
-// Writes the sequence file, the exports and the picture together: all of them or none. The picture
-// shows `drawn`: the electrodes where they stand, along the profile of a line.
-std::string WriteOutputs(const TSequence& sequence, const TSequence& drawn, const TCliRequest& request,
-                         std::vector<std::string>& exports) {
-    TCliOutputs outputs;
+// Writes the sequence file (with the surveyed positions beside it), the exports and the picture
+// together: all of them or none. The picture shows the electrodes where they stand, along the profile
+// of a line.
+std::string WriteOutputs(const TSequence& sequence, const TSurveyedRun& surveyed, const TSurveyViews& drawn,
+                         const TCliRequest& request, std::vector<std::string>& exports) {
+    TFileSetSave outputs;
     if (request.OutputFile) {
-        outputs.Add("--output", *request.OutputFile,
-                    SequenceFileText(sequence, request.Sections, request.Separator));
+        if (std::string problem =
+                outputs.Stage("--output", *request.OutputFile,
+                              SequenceFileText(sequence, request.Sections, request.Separator));
+            !problem.empty()) {
+            return problem;
+        }
+        if (surveyed.Layout) {
+            if (std::string problem = outputs.Stage("--output", PositionsCompanionName(*request.OutputFile),
+                                                    PositionsCompanionText(*surveyed.Layout, sequence.Origin));
+                !problem.empty()) {
+                return problem;
+            }
+        }
     }
     for (size_t k = 0; k < request.Exchange.Exports.size() && k < exports.size(); ++k) {
-        outputs.Add("--export", request.Exchange.Exports[k].File, std::move(exports[k]));
+        if (std::string problem = outputs.Stage("--export", request.Exchange.Exports[k].File, exports[k]);
+            !problem.empty()) {
+            return problem;
+        }
+        exports[k].clear();
     }
     if (request.PictureFile) {
         std::string picture;
         if (const std::string problem = EncodeCliPicture(drawn, request, picture); !problem.empty()) {
             return "--picture: " + problem;
         }
-        outputs.Add("--picture", *request.PictureFile, std::move(picture));
+        if (std::string problem = outputs.Stage("--picture", *request.PictureFile, picture);
+            !problem.empty()) {
+            return problem;
+        }
     }
-    return outputs.WriteAll();
+    return outputs.Commit();
 }
 
 } // namespace
@@ -76,7 +97,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return parse.ExitCode;
     }
     const TCliRequest& request = *parse.Request;
-    if (const std::string problem = TCliOutputs::CheckNames(OutputNames(request)); !problem.empty()) {
+    if (const std::string problem = TFileSetSave::CheckNames(OutputNames(request)); !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
@@ -93,11 +114,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WarnOffGrid(*sequence, request.Borehole, err);
     }
     if (request.Geometry.RollAlong) {
-        if (const std::string problem = RunRollAlong(*sequence, request, out); !problem.empty()) {
-            Report(err, problem);
-            return WriteFailureExit;
+        const TRollAlongRun run = RunRollAlong(*sequence, request, out, err);
+        if (run.Exit != 0) {
+            Report(err, run.Problem);
         }
-        return 0;
+        return run.Exit;
     }
     if (request.DesignInjections) {
         if (const std::string problem =
@@ -108,6 +129,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
     }
     TRunFigures figures = Compute(*sequence, request);
+    if (const std::string empty = EmptyPlanNotice(*sequence, request); !empty.empty()) {
+        err << "varanel-cli: warning: " << empty << "\n";
+    }
     if (request.Json) {
         figures.Armr = SequenceArmr(*sequence, request.Borehole);
     }
@@ -115,22 +139,19 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         err << "varanel-cli: warning: " << cut << "\n";
     }
     // Geometric factors, pictures and exports take the electrodes where they stand.
-    const auto located = SurveyedView(*sequence, surveyed, false);
-    const auto profile = SurveyedView(*sequence, surveyed, true);
-    const TSequence& standing = located ? *located : *sequence;
-    const TSequence& alongLine = profile ? *profile : *sequence;
+    const TSurveyViews views = SurveyViews(*sequence, surveyed);
     std::vector<std::string> exports;
-    if (const std::string problem =
-            ExportTexts(alongLine, request.Borehole, request.Exchange.Exports, exports);
+    if (const std::string problem = ExportTexts(views, request.Borehole, request.Exchange.Exports, exports);
         !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
-    if (const std::string problem = WriteOutputs(*sequence, alongLine, request, exports); !problem.empty()) {
+    if (const std::string problem = WriteOutputs(*sequence, surveyed, views, request, exports);
+        !problem.empty()) {
         Report(err, problem);
         return WriteFailureExit;
     }
-    out << (request.Json ? FiguresJson(standing, figures, request.Points, request.Borehole)
+    out << (request.Json ? FiguresJson(views.Standing(), figures, request.Points, request.Borehole)
                          : FiguresText(figures));
     return 0;
 }

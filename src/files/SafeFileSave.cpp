@@ -86,30 +86,40 @@ int WriteRefusal(const std::string& target, const struct stat& existing) {
     return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
-// The folder refused a new file: the complete text is written over the existing file instead. A
-// write that fails there has already cut the old content, and the reason says so.
-TWriteResult WriteInPlaceForFolder(const std::string& target, std::string_view bytes) {
-    TWriteResult result = WriteInPlace(target, bytes, true);
-    if (result.Status == TWriteStatus::WriteFailed) {
-        result.Reason +=
-            " (the folder cannot be written, so the file was written in place and is now incomplete)";
-    }
+// A file is replaced through a new file beside it, so a folder that refuses new files refuses the
+// save; the old content stays. A folder without any write permission bit counts as read-only, as a file
+// does.
+TWriteResult FolderRefusal(int error) {
+    TWriteResult result = Failure(TWriteStatus::NotWritable, error);
+    result.Reason += " (its folder is read-only; the file is replaced only through a new file beside it, "
+                     "so it was left as it was)";
     return result;
 }
 
-TWriteResult StageInPlace(TStagedSave& staged, std::string_view bytes, TStagedSave::TWay way) {
-    staged.Way = way;
+int FolderWriteRefusal(const std::string& target) {
+    struct stat folder {};
+    if (::stat(FolderOf(target).c_str(), &folder) == 0 && (folder.st_mode & AnyWriteBit) == 0) {
+        return EACCES;
+    }
+    return 0;
+}
+
+TWriteResult StageInPlace(TStagedSave& staged, std::string_view bytes) {
+    staged.Way = TStagedSave::TWay::InPlace;
     staged.Bytes.assign(bytes);
     return {};
 }
 
 TWriteResult StageThroughTemporary(TStagedSave& staged, const struct stat* existing, std::string_view bytes) {
+    if (const int refusal = FolderWriteRefusal(staged.Target); refusal != 0) {
+        return existing != nullptr ? FolderRefusal(refusal) : Failure(TWriteStatus::CannotCreate, refusal);
+    }
     const int fd = CreateTemporaryTwin(staged.Target, staged.Temporary);
     if (fd < 0) {
         const int error = errno;
         staged.Temporary.clear();
-        if (existing != nullptr && (error == EACCES || error == EPERM)) {
-            return StageInPlace(staged, bytes, TStagedSave::TWay::InPlaceForFolder);
+        if (existing != nullptr && (error == EACCES || error == EPERM || error == EROFS)) {
+            return FolderRefusal(error);
         }
         return Failure(TWriteStatus::CannotCreate, error);
     }
@@ -137,8 +147,11 @@ TWriteResult StageFileSave(const std::string& fileName, std::string_view bytes, 
     if (::stat(staged.Target.c_str(), &existing) != 0) {
         return StageThroughTemporary(staged, nullptr, bytes);
     }
+    if (S_ISDIR(existing.st_mode)) {
+        return Failure(TWriteStatus::CannotCreate, EISDIR);
+    }
     if (!S_ISREG(existing.st_mode)) {
-        return StageInPlace(staged, bytes, TStagedSave::TWay::InPlace);
+        return StageInPlace(staged, bytes);
     }
     if (const int refusal = WriteRefusal(staged.Target, existing); refusal != 0) {
         return Failure(TWriteStatus::NotWritable, refusal);
@@ -150,8 +163,6 @@ TWriteResult CommitFileSave(TStagedSave& staged) {
     switch (staged.Way) {
     case TStagedSave::TWay::InPlace:
         return WriteInPlace(staged.Target, staged.Bytes, false);
-    case TStagedSave::TWay::InPlaceForFolder:
-        return WriteInPlaceForFolder(staged.Target, staged.Bytes);
     case TStagedSave::TWay::Rename:
         break;
     }

@@ -24,18 +24,18 @@ struct TWriteResult {
 // once every byte is on disk, so a failed save never destroys the previous content; the mode of a file
 // replaced is kept, and temporary files left by interrupted saves of it are removed. A symbolic link
 // is followed to its target, existing or not, and the link itself is kept. An existing file without a
-// write permission bit is refused, as for anyone who may not write it. When the folder refuses the
-// temporary file, an existing file is written in place. A device or other special file (such as
-// /dev/full) cannot be replaced and is written in place.
+// write permission bit is refused, as for anyone who may not write it, and so is a file whose folder
+// refuses the temporary file (or has no write permission bit): the old content is kept. A device or
+// other special file (such as /dev/full) cannot be replaced and is written in place; a folder is refused.
 TWriteResult SaveFileContents(const std::string& fileName, std::string_view bytes);
 
 // A save in two steps, so that several files can be written together: StageFileSave does everything
 // that can fail before the target changes (links followed, a read-only file refused, every byte
 // written and flushed to the temporary twin); CommitFileSave then replaces the target. A file that
-// cannot be replaced through a twin (a device, or a file whose folder refuses new files) keeps the
-// bytes for the commit, which writes it in place. DiscardFileSave removes what a stage left.
+// cannot be replaced through a twin (a device) keeps the bytes for the commit, which writes it in place.
+// DiscardFileSave removes what a stage left.
 struct TStagedSave {
-    enum class TWay { Rename, InPlace, InPlaceForFolder };
+    enum class TWay { Rename, InPlace };
     TWay Way = TWay::Rename;
     // The file written, symbolic links followed.
     std::string Target;

@@ -16,14 +16,13 @@ std::string DescribeRollAlong(const TRollAlongPlan& plan, const TRollAlongOption
     std::string text = "Roll-along: " + std::to_string(plan.Rolls.size()) + " rolls of " +
                        std::to_string(rolls.Cable) + " electrodes moved by " + std::to_string(rolls.Roll) +
                        "\n";
-    int32_t quadripoles = 0;
+    int64_t quadripoles = 0;
     for (size_t k = 0; k < plan.Rolls.size(); ++k) {
         const TRoll& roll = plan.Rolls[k];
-        quadripoles += roll.Sequence->QuadCount;
+        quadripoles += roll.QuadCount;
         text += "Roll " + std::to_string(k + 1) + ": electrodes " + std::to_string(roll.FirstElectrode) +
-                " to " + std::to_string(roll.FirstElectrode + rolls.Cable - 1) + ", " +
-                std::to_string(roll.Sequence->QuadCount) + " quadripoles, " +
-                std::to_string(MeasuredInjections(roll, optimised)) + " injections" +
+                " to " + std::to_string(roll.LastElectrode) + ", " + std::to_string(roll.QuadCount) +
+                " quadripoles, " + std::to_string(MeasuredInjections(roll, optimised)) + " injections" +
                 (k < files.size() ? ", " + files[k] : std::string()) + "\n";
     }
     text += "Quadripoles in all rolls: " + std::to_string(quadripoles) + "\n";

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 QWidget* TMainFrm::DialogParent() {
     return this;
@@ -46,6 +47,12 @@ bool TMainFrm::AtArrayStep() const {
 // The grid of step 3 is built from the new electrodes on the way through the steps.
 void TMainFrm::ShowReplacedElectrodes() {
     ElectrodeGrid->DocumentReplaced();
+    ShowGridFields();
+}
+
+void TMainFrm::SelectSurfaceSurvey() {
+    SurfaceRb->setChecked(true);
+    TypeOfMeasurementClick();
 }
 
 bool TMainFrm::CommitGrid() {

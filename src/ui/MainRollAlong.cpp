@@ -13,6 +13,13 @@ void TMainFrm::RollAlongBtnClick() {
         TMessageBox::Show(this, "Roll-along plans a surface line: choose a surface survey in step 1.");
         return;
     }
+    if (Document->YZGridSize > 1) {
+        TMessageBox::Show(this,
+                          QStringLiteral("Roll-along lays the cable along one line, and this survey has "
+                                         "%1 rows: plan each row as a line of its own.")
+                              .arg(Document->YZGridSize));
+        return;
+    }
     // Each roll is optimised as the command line's --cable and --roll do: the optimiser and the time
     // per injection chosen, without reciprocals.
     TPlanOptions options;

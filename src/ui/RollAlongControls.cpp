@@ -3,6 +3,7 @@
 #include "files/RollAlongFiles.h"
 #include "files/SequenceFile.h"
 #include "generate/Compute.h"
+#include "plan/CutSequence.h"
 #include "plan/RollAlongReport.h"
 #include "ui/DialogParts.h"
 #include "ui/FileNames.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -57,6 +59,8 @@ TRollAlongFrm::TRollAlongFrm(const TSequence& line, const TPlanOptions& options,
     RollSummaryTxt->setObjectName("RollSummaryTxt");
     RollSummaryTxt->setReadOnly(true);
     RollSummaryTxt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Lines break between words only: a file name stays whole.
+    RollSummaryTxt->setWordWrapMode(QTextOption::WordWrap);
     RollSummaryTxt->setMinimumSize(520, 220);
     RollSummaryTxt->setPlaceholderText(QStringLiteral("Compute plans the rolls of the array chosen."));
     SaveRollsBtn->setEnabled(false);
@@ -80,21 +84,40 @@ TRollAlongOptions TRollAlongFrm::Rolls() const {
     return {CableEdn->value(), RollEdn->value()};
 }
 
-// The line's sequence is generated from the array panel's choices and shared out over the rolls.
+// Each roll generates the array panel's choices over its own cable; only the rolls' figures are kept.
 void TRollAlongFrm::ComputeRollsBtnClick() {
+    Planned = Rolls();
+    std::string refusal;
     {
         const TWaitCursor busy;
         auto line = std::make_unique<TSequence>(Line);
         GenerateQuadripoles(*line, false);
-        Planned = Rolls();
-        Plan = PlanRollAlong(*line, Planned, Options);
+        if (const int32_t shortest = ShortestQuadripoleSpan(*line); shortest > Planned.Cable) {
+            refusal = "A cable of " + std::to_string(Planned.Cable) +
+                      " electrodes holds no quadripole of the array chosen: the shortest spans " +
+                      std::to_string(shortest) + " electrodes.";
+            Plan = {};
+        } else {
+            Plan = PlanGeneratedRollAlong(Line, Planned, Options, [](const TRoll&) { return true; });
+        }
     }
-    RollSummaryTxt->setPlainText(
-        QString::fromStdString(DescribeRollAlong(Plan, Planned, Options.Optimise, {})));
+    RollSummaryTxt->setPlainText(QString::fromStdString(refusal.empty() ? Summary({}, {}) : refusal));
     SaveRollsBtn->setEnabled(!Plan.Rolls.empty());
 }
 
-// The summary then names each roll's file.
+std::string TRollAlongFrm::Summary(const std::vector<std::string>& files, const std::string& older) const {
+    std::string text = DescribeRollAlong(Plan, Planned, Options.Optimise, files);
+    if (const std::string cut = CutSequenceNotice(Plan.NotGenerated); !cut.empty()) {
+        text += "In a roll, " + cut + ".\n";
+    }
+    if (!older.empty()) {
+        text += "The " + older + ".\n";
+    }
+    return text;
+}
+
+// The rolls are planned again, each roll's file staged as it is planned, and written together: all of
+// them or none. The summary then names each roll's file.
 void TRollAlongFrm::SaveRollsBtnClick() {
     const QString fileName =
         TFileDialog::GetSaveFileName(this, {QStringLiteral("Save rolls"), SaveFolder,
@@ -103,16 +126,27 @@ void TRollAlongFrm::SaveRollsBtnClick() {
         return;
     }
     SaveFolder = FolderOf(fileName);
+    const std::string outputFile = LocalFileName(fileName);
+    std::string problem = RollStemRefusal(outputFile);
     std::vector<std::string> files;
-    const std::string problem =
-        WriteRollFiles(Plan, LocalFileName(fileName), SaveCoordinates | SaveQuadripoles, TabSeparator, files);
+    if (problem.empty()) {
+        const TWaitCursor busy;
+        const int32_t count = static_cast<int32_t>(Plan.Rolls.size());
+        TFileSetSave set;
+        TRollFileStaging staging(set, "Roll-along", outputFile, count, SaveCoordinates | SaveQuadripoles,
+                                 TabSeparator);
+        Plan = PlanGeneratedRollAlong(Line, Planned, Options, staging.Visit());
+        problem = staging.Problem().empty() ? set.Commit() : staging.Problem();
+        files = staging.Files();
+    }
     if (!problem.empty()) {
         TMessageBox::Show(this, QString::fromStdString(problem), QMessageBox::Critical);
         return;
     }
+    const auto count = static_cast<int32_t>(files.size());
+    const std::string older = DescribeOlderRollFiles(OlderRollFiles(outputFile, count), count);
     for (std::string& file : files) {
         file = QFileInfo(QString::fromStdString(file)).fileName().toStdString();
     }
-    RollSummaryTxt->setPlainText(
-        QString::fromStdString(DescribeRollAlong(Plan, Planned, Options.Optimise, files)));
+    RollSummaryTxt->setPlainText(QString::fromStdString(Summary(files, older)));
 }

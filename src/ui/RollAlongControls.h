@@ -6,14 +6,17 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
 // Roll-along for a line longer than the instrument's cable: the cable's electrodes and the roll typed,
-// Compute plans the rolls of the array panel's sequence (each roll optimised on its own) and shows
-// their summary; Save writes one sequence file per roll ("name-roll01.txt", ...), in the cable's own
-// electrode numbers.
+// Compute plans the rolls of the array panel's choices (each roll generated over its cable and
+// optimised on its own) and shows their summary; Save writes one sequence file per roll
+// ("name-roll01.txt", ...), in the cable's own electrode numbers, all of them or none.
 class TRollAlongFrm : public QDialog {
     Q_OBJECT
   public:
@@ -29,6 +32,8 @@ class TRollAlongFrm : public QDialog {
     void ComputeRollsBtnClick();
     void SaveRollsBtnClick();
     TRollAlongOptions Rolls() const;
+    // The plan's summary, with the files written and the older roll files left beside them.
+    std::string Summary(const std::vector<std::string>& files, const std::string& older) const;
 
     const TSequence& Line;
     TPlanOptions Options;

@@ -1,6 +1,6 @@
 #include "CliRunSupport.h"
 #include "TempFolder.h"
-#include "cli/CliRollAlong.h"
+#include "files/RollAlongFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +114,10 @@ TEST(CliGeometry, WritesOneSequenceFilePerRoll) {
     EXPECT_EQ(second.rfind("#\tX\tY\tZ\r\n1\t12.00\t0.00\t0.00\r\n", 0), 0U) << second;
     EXPECT_NE(second.find("\n48\t59.00\t0.00\t0.00\r\n#\tA\tB\tM\tN\r\n"), std::string::npos) << second;
 
-    EXPECT_EQ(RollFileName("a/b.c/line", 3), "a/b.c/line-roll03");
-    EXPECT_EQ(RollFileName("survey.seq.txt", 12), "survey.seq-roll12.txt");
+    EXPECT_EQ(RollFileName("a/b.c/line", 3, 5), "a/b.c/line-roll03");
+    EXPECT_EQ(RollFileName("survey.seq.txt", 12, 99), "survey.seq-roll12.txt");
+    EXPECT_EQ(RollFileName("r.txt", 1, 100), "r-roll001.txt");
+    EXPECT_EQ(RollFileName("r.txt", 1952, 1952), "r-roll1952.txt");
 }
 
 TEST(CliGeometry, RefusesOptionValues) {
@@ -125,9 +127,9 @@ TEST(CliGeometry, RefusesOptionValues) {
          "varanel-cli: --roll: \"49\" is not accepted; give a number of electrodes from 1 to the 48 of the "
          "cable\n"},
         {{"--line", "60", "--cable", "48", "--roll", "12", "--json"},
-         "varanel-cli: --cable: roll-along writes the rolls' files and a text summary, not with --json, "
-         "--export "
-         "or --picture\n"},
+         "varanel-cli: --json: roll-along (--cable and --roll) does not apply --json; it writes the rolls' "
+         "sequence files and a text summary. Leave --json out, or plan the line without --cable and "
+         "--roll\n"},
         {{"--line", "6", "--snap-tolerance", "0.5"},
          "varanel-cli: --snap-tolerance: \"0.5\" is not accepted; give a fraction of the spacing from 0.01 "
          "to "

@@ -17,13 +17,13 @@ struct TProcessRun {
     std::string Err;
 };
 
-// Runs the program with the arguments, its standard error kept, in the given environment.
+// Runs the program in the folder with the arguments, its standard error kept, in the given environment.
 TProcessRun RunProgram(const std::string& arguments, const TTempFolder& folder,
                        const std::string& environment = "",
                        const std::string& program = VARANEL_CLI_PROGRAM) {
     const std::string err = folder.File("stderr");
-    const std::string command =
-        "env " + environment + " " + program + " " + arguments + " > /dev/null 2> " + err;
+    const std::string command = "cd " + folder.File("") + " && env " + environment + " " + program + " " +
+                                arguments + " > /dev/null 2> " + err;
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(err)};
 }
@@ -93,6 +93,8 @@ TEST(CliOutputs, EmptyNamesAndAFileNamedTwiceAreRefused) {
         {"--export csv " + folder.File("a.csv") + " --export resipy " + folder.File("./a.csv"),
          "--export: \"" + folder.File("./a.csv") + "\" is the file --export"},
         {"--output " + output + " --export csv " + folder.File("link.txt"), "--export: \""},
+        {"--output line.txt --export csv ./line.txt", "--export: \"./line.txt\" is the file --output"},
+        {"--export csv a.csv --export resipy " + folder.File("a.csv"), "--export: \""},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments);

@@ -36,6 +36,7 @@ class TWindowlessSite : public TDocumentSite {
         return TSaveChoice{SaveCoordinates | SaveQuadripoles, TabSeparator};
     }
     void ReturnToFirstStep() override {}
+    void SelectSurfaceSurvey() override {}
     bool AtArrayStep() const override { return true; }
     void ShowReplacedElectrodes() override {}
     bool CommitGrid() override { return true; }

@@ -158,7 +158,9 @@ TEST(SafeFileSaveTest, TemporaryFilesAreNamedAfterTheTargetAndRemovedByTheNextSa
                                         ".survey.txt.varanel-save-Ab12Cd.kept", "survey.txt"}));
 }
 
-TEST(SafeFileSaveTest, FolderThatCannotBeWrittenGetsTheFileWrittenInPlace) {
+// A folder that refuses the user a new file refuses the save of a writable file in it: writing in place
+// would leave the file cut by a failure or a kill.
+TEST(SafeFileSaveTest, FolderThatCannotBeWrittenKeepsTheFile) {
     const TTempFolder folder;
     const std::string fileName = folder.Write("survey.txt", "previous survey");
     fs::permissions(fileName, fs::perms::all &
@@ -175,8 +177,22 @@ TEST(SafeFileSaveTest, FolderThatCannotBeWrittenGetsTheFileWrittenInPlace) {
             std::cerr << DescribeWriteResult(result, fileName);
             std::exit(result.Written() ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "written");
+        ::testing::ExitedWithCode(1), "Cannot write .*Permission denied \\(its folder is read-only");
     fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(ReadBytes(fileName), "new survey");
+    EXPECT_EQ(ReadBytes(fileName), "previous survey");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"survey.txt"});
+}
+
+// A writable file in a read-only folder cannot be replaced through a new file beside it: the save is
+// refused with the folder's reason and the old bytes stay.
+TEST(SafeFileSaveTest, WritableFileInReadOnlyFolderIsRefusedAndKept) {
+    const TTempFolder folder;
+    const std::string fileName = folder.Write("survey.txt", "previous survey");
+    fs::permissions(folder.File(""), fs::perms::owner_read | fs::perms::owner_exec);
+    const TWriteResult result = SaveFileContents(fileName, "new survey");
+    fs::permissions(folder.File(""), fs::perms::owner_all);
+    EXPECT_EQ(result.Status, TWriteStatus::NotWritable);
+    EXPECT_NE(result.Reason.find("its folder is read-only"), std::string::npos) << result.Reason;
+    EXPECT_EQ(ReadBytes(fileName), "previous survey");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"survey.txt"});
 }

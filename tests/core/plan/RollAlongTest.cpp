@@ -115,3 +115,123 @@ TEST(RollAlong, ShortLineIsOneRoll) {
     EXPECT_EQ(shifted.Rolls[1].Sequence->Electrodes[1].X, 12.0F);
     EXPECT_EQ(shifted.Rolls[1].Sequence->Electrodes[1].Number, 1);
 }
+
+namespace {
+
+// The quadripoles of each roll, in its own numbers and order.
+std::vector<std::vector<TQuadripole>> RollTables(const TRollAlongPlan& plan) {
+    std::vector<std::vector<TQuadripole>> tables;
+    for (const TRoll& roll : plan.Rolls) {
+        tables.push_back(Sequence(*roll.Sequence));
+    }
+    return tables;
+}
+
+// The quadripoles the line's array gives over the whole line, cut off or not.
+int64_t RequestedQuadripoles(const TSequence& line) {
+    auto copy = std::make_unique<TSequence>(line);
+    const TGeneration generated = GenerateSequence(*copy, false);
+    return copy->QuadCount + generated.NotGenerated;
+}
+
+} // namespace
+
+// Over a line whose generation fits in one table, generating each roll over its own cable gives the
+// rolls of the line's generation shared out: the same quadripoles in the same order, for every array.
+TEST(RollAlong, GeneratedRollsAreThoseOfTheLineSharedOut) {
+    std::vector<int32_t> arrays;
+    for (int32_t array = 0; array < DesignedArrayType; ++array) {
+        SCOPED_TRACE(SurfaceArrays[static_cast<size_t>(array)].Name);
+        auto line = MakeGridSurvey(70, 1);
+        line->ArrayType = array;
+        line->Spacings[0].Factor = 1.0F;
+        line->Spacings[1].Factor = 3.0F;
+        SelectLevelRange(line->Spacings[0], 1, 12);
+        SelectLevelRange(line->Spacings[1], 1, 12);
+        GenerateQuadripoles(*line, false);
+        ASSERT_LT(line->QuadCount, MaxQuadripoles);
+        // The equatorial dipole-dipole array needs a second row.
+        if (line->QuadCount == 0) {
+            continue;
+        }
+        arrays.push_back(array);
+        for (const TRollAlongOptions rolls : {TRollAlongOptions{24, 8}, TRollAlongOptions{20, 20}}) {
+            const TRollAlongPlan shared = PlanRollAlong(*line, rolls, TPlanOptions{false, false});
+            const TRollAlongPlan generated = PlanGeneratedRollAlong(*line, rolls, TPlanOptions{false, false});
+            EXPECT_EQ(RollTables(generated), RollTables(shared));
+            for (size_t k = 0; k < shared.Rolls.size() && k < generated.Rolls.size(); ++k) {
+                const TSequenceStatistics& was = shared.Rolls[k].Plan.Statistics;
+                const TSequenceStatistics& is = generated.Rolls[k].Plan.Statistics;
+                EXPECT_EQ(is.OriginalInjections, was.OriginalInjections) << k;
+                EXPECT_EQ(is.OriginalChannelsUsed, was.OriginalChannelsUsed) << k;
+            }
+            EXPECT_EQ(generated.Unplaced, shared.Unplaced);
+            EXPECT_EQ(generated.NotGenerated, 0);
+        }
+    }
+    EXPECT_EQ(arrays, (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7, 8, 9}));
+}
+// A line whose generation runs past one table: every roll still carries its whole cable's set (the
+// last rolls as those of a shorter line laid the same way), and what fits in no roll is counted over
+// the whole request, also when a roll's own table is cut.
+TEST(RollAlong, RollsOfALongLineCarryTheirWholeCable) {
+    const auto DeepLine = [](int electrodes) {
+        auto line = MakeGridSurvey(electrodes, 1);
+        line->ArrayType = 2;
+        line->Spacings[0].Factor = 1.0F;
+        line->Spacings[1].Factor = 3.0F;
+        SelectLevelRange(line->Spacings[0], 1, 20);
+        SelectLevelRange(line->Spacings[1], 1, 20);
+        return line;
+    };
+    const auto longLine = DeepLine(900);
+    ASSERT_GT(RequestedQuadripoles(*longLine), MaxQuadripoles);
+    const TRollAlongPlan plan = PlanGeneratedRollAlong(*longLine, {48, 24}, TPlanOptions{false, false});
+    // The same cables at the end of a line of 180 electrodes, whose generation fits in one table.
+    auto shortLine = DeepLine(180);
+    GenerateQuadripoles(*shortLine, false);
+    const TRollAlongPlan reference = PlanRollAlong(*shortLine, {48, 24}, TPlanOptions{false, false});
+    ASSERT_EQ(plan.Rolls.size(), 37U);
+    ASSERT_EQ(reference.Rolls.size(), 7U);
+    for (size_t k = 1; k < reference.Rolls.size(); ++k) {
+        EXPECT_EQ(Sequence(*plan.Rolls[30 + k].Sequence), Sequence(*reference.Rolls[k].Sequence)) << k;
+    }
+    EXPECT_EQ(plan.Rolls.back().LastElectrode, 900);
+    EXPECT_EQ(plan.NotGenerated, 0);
+    int64_t placed = 0;
+    for (const TRoll& roll : plan.Rolls) {
+        placed += roll.QuadCount;
+    }
+    EXPECT_GT(plan.Unplaced, 0);
+    EXPECT_EQ(placed + plan.Unplaced, RequestedQuadripoles(*longLine));
+
+    // Cables so long that each roll's own table is cut: placed, cut and unplaced still make the request.
+    const auto longer = DeepLine(1000);
+    const TRollAlongPlan cut = PlanGeneratedRollAlong(*longer, {900, 50}, TPlanOptions{false, false});
+    ASSERT_EQ(cut.Rolls.size(), 3U);
+    EXPECT_GT(cut.NotGenerated, 0);
+    int64_t inTables = 0;
+    for (const TRoll& roll : cut.Rolls) {
+        EXPECT_LE(roll.QuadCount, MaxQuadripoles);
+        inTables += roll.QuadCount;
+    }
+    EXPECT_EQ(inTables + cut.NotGenerated + cut.Unplaced, RequestedQuadripoles(*longer));
+}
+
+// A visit has each roll's document as it is planned; the plan then keeps only the figures, and a
+// visit that answers false stops the plan after that roll.
+TEST(RollAlong, VisitSeesEachRollOnceAndMayStop) {
+    const auto line = DipoleDipoleLine(200);
+    std::vector<int32_t> seen;
+    const TRollAlongPlan plan =
+        PlanGeneratedRollAlong(*line, {48, 12}, TPlanOptions{false, false}, [&seen](const TRoll& roll) {
+            EXPECT_EQ(roll.Sequence->QuadCount, roll.QuadCount);
+            seen.push_back(roll.FirstElectrode);
+            return seen.size() < 3;
+        });
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 13, 25}));
+    ASSERT_EQ(plan.Rolls.size(), 3U);
+    EXPECT_EQ(plan.Rolls[0].Sequence, nullptr);
+    EXPECT_EQ(CountRolls(*line, {48, 12}), 14);
+    EXPECT_EQ(ShortestQuadripoleSpan(*line), 4);
+}
