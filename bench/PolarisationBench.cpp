@@ -1,8 +1,10 @@
 // Ordering injections against polarisation: the time of the pass on the fewest-injections optimiser's
 // table, and the hazards it leaves beside those of the Classic order, on a long line and on the dense
-// 45 x 44 grid that fills the table.
+// 45 x 44 grid that fills the table; and on a line designed for resolution, whose injections share
+// electrodes so often that nearly every measurement starts as a hazard.
 #include "DenseSurvey.h"
 #include "SurveyFixtures.h"
+#include "design/DesignedSequence.h"
 #include "generate/Compute.h"
 #include "optimise/FewestInjections.h"
 #include "optimise/Optimize.h"
@@ -52,7 +54,26 @@ void OrderAgainstPolarisationBench(benchmark::State& state, std::unique_ptr<TSeq
     state.counters["percent_of_classic"] = classicHazards == 0 ? 0.0 : 100.0 * fewestHazards / classicHazards;
 }
 
+// A line of 24 designed with 57 injections of 10 channels: about 500 hazards in 560 measurements.
+void OrderDesignedLineBench(benchmark::State& state) {
+    const std::unique_ptr<TSequence> survey = MakeGridSurvey(24, 1);
+    const int32_t window = PolarisationWindowInjections(DefaultPolarisationWindow, 4.0);
+    survey->NbChannel = 10;
+    DesignSequence(*survey, 57, false);
+    auto work = std::make_unique<TSequence>(*survey);
+    for (auto _ : state) {
+        state.PauseTiming();
+        *work = *survey;
+        state.ResumeTiming();
+        OrderAgainstPolarisation(*work, window);
+    }
+    state.counters["quadripoles"] = work->QuadCount;
+    state.counters["hazards_before"] = CountPolarisationHazards(*survey, window);
+    state.counters["hazards_after"] = CountPolarisationHazards(*work, window);
+}
+
 } // namespace
 
+BENCHMARK(OrderDesignedLineBench)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OrderAgainstPolarisationBench, LongLine64, LongLine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OrderAgainstPolarisationBench, DenseGrid45x44, DenseSurvey)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
-// Draws arbitrary surveys: the bytes give the electrodes (positions in centimetres, as sequence files
-// hold them) and the quadripoles (electrode numbers, 0 for a remote electrode, numbers past the table
-// included); every view of the survey is laid out in every colouring and painted into an image.
+// Draws arbitrary surveys: the first bytes choose the survey type, the view, the colouring and whether
+// |K| is limited; the rest give the electrodes (positions in centimetres, as sequence files hold
+// them) and the quadripoles (electrode numbers, 0 for a remote electrode, numbers past the table
+// included). The chosen view is laid out and painted into an image.
 #include "draw/PictureLayout.h"
 #include "draw/PicturePainter.h"
 #include "picture/PlotPoints.h"
@@ -9,9 +10,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,23 +51,48 @@ void FillSurvey(TSequence& sequence, TByteReader& bytes) {
     sequence.QuadCount = count;
 }
 
-void PaintEveryView(const TSequence& sequence, bool borehole, QImage& image) {
-    const std::vector<TPlotPoint> points = PlotPoints(sequence, borehole);
-    std::vector<TPictureView> views{DefaultView(sequence, borehole)};
-    if (views.front().Kind == TViewKind::Plan) {
-        for (const TGridLine& line : GridLines(sequence)) {
-            views.push_back({TViewKind::Pseudosection, line});
-        }
+// What the first two bytes choose.
+struct TChoice {
+    bool Borehole = false;
+    TColourBy Colour = TColourBy::Injection;
+    std::optional<double> KLimit;
+    uint8_t View = 0;
+};
+
+TChoice ReadChoice(TByteReader& bytes) {
+    constexpr std::array Colours{TColourBy::Injection, TColourBy::GeometricFactor, TColourBy::Level,
+                                 TColourBy::Depth, TColourBy::CurrentPair};
+    const uint8_t flags = bytes.Byte();
+    TChoice choice;
+    choice.Borehole = (flags & 1U) != 0;
+    choice.Colour = Colours.at(static_cast<size_t>((flags >> 1U) % Colours.size()));
+    if ((flags & 0x10U) != 0) {
+        choice.KLimit = 100.0;
     }
-    for (const TPictureView& view : views) {
-        for (const TColourBy colour : {TColourBy::Injection, TColourBy::GeometricFactor, TColourBy::Level,
-                                       TColourBy::Depth, TColourBy::CurrentPair}) {
-            const TPictureLayout layout = LayoutPicture(sequence, points, {view, colour, 100.0});
-            QPainter painter(&image);
-            const QRectF page(image.rect());
-            PaintPicture(painter, layout, page, FitTransform(layout, PlotArea(page)));
-        }
+    choice.View = bytes.Byte();
+    return choice;
+}
+
+// The survey's default view, or on a surface grid one of its rows and columns as a pseudosection.
+TPictureView ChosenView(const TSequence& sequence, const TChoice& choice) {
+    const TPictureView view = DefaultView(sequence, choice.Borehole);
+    if (view.Kind != TViewKind::Plan || choice.View == 0) {
+        return view;
     }
+    const std::vector<TGridLine> lines = GridLines(sequence);
+    if (lines.empty()) {
+        return view;
+    }
+    return {TViewKind::Pseudosection, lines[static_cast<size_t>(choice.View - 1) % lines.size()]};
+}
+
+void PaintView(const TSequence& sequence, const TChoice& choice, QImage& image) {
+    const std::vector<TPlotPoint> points = PlotPoints(sequence, choice.Borehole);
+    const TPictureLayout layout =
+        LayoutPicture(sequence, points, {ChosenView(sequence, choice), choice.Colour, choice.KLimit});
+    QPainter painter(&image);
+    const QRectF page(image.rect());
+    PaintPicture(painter, layout, page, FitTransform(layout, PlotArea(page)));
 }
 
 } // namespace
@@ -79,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto sequence = std::make_unique<TSequence>();
     static QImage image(400, 250, QImage::Format_RGB32);
     TByteReader bytes(data, size);
-    const bool borehole = (bytes.Byte() & 1U) != 0;
+    const TChoice choice = ReadChoice(bytes);
     *sequence = TSequence{};
     FillSurvey(*sequence, bytes);
-    PaintEveryView(*sequence, borehole, image);
+    PaintView(*sequence, choice, image);
     return 0;
 }

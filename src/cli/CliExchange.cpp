@@ -2,6 +2,7 @@
 
 #include "cli/OptionValues.h"
 #include "cli/OriginAdvice.h"
+#include "files/ExportFormats.h"
 #include "files/QuadripoleList.h"
 #include "generate/GridFit.h"
 
@@ -25,6 +26,17 @@ std::string ProblemLines(const std::string& option, const std::string& fileName,
         }
     }
     return text;
+}
+
+// The help of --export: each format with the frame of its positions, and its electrode file.
+std::string ExportHelp() {
+    std::string help = "Export the sequence; repeatable. The positions of each format:";
+    for (const TExportFormatEntry& entry : ExportFormats()) {
+        help += std::string(" ") + std::string(entry.Name) + ", " + std::string(entry.Frame) +
+                (entry.Companion ? ", in NAME-electrodes.csv beside FILE" : "") + ";";
+    }
+    help.back() = '.';
+    return help;
 }
 
 std::optional<TOrigin> ParsePoint(const std::array<std::string, 3>& texts) {
@@ -69,10 +81,7 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
            "Measure coordinates from this real-world point (UTM): subtracted from the surveyed positions "
            "and the grid offsets, added back in the exports")
         ->type_name("X Y Z");
-    app.add_option("--export", texts.Exports,
-                   "Export the sequence; repeatable. resipy and r3t also write the electrode positions "
-                   "beside FILE, in NAME-electrodes.csv")
-        ->type_name("pygimli|r2|resipy|r3t|csv FILE");
+    app.add_option("--export", texts.Exports, ExportHelp())->type_name(ExportFormatNames("|", "|") + " FILE");
     app.add_option("--remote", texts.Remote,
                    "Where the remote electrodes of pole arrays stand in the resipy and r3t exports: the "
                    "current electrode at X Y Z, the potential electrode at -X Y Z")
@@ -108,8 +117,8 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
     for (const auto& [format, file] : texts.Exports) {
         const std::optional<TExportFormat> parsed = ParseExportFormat(format);
         if (!parsed) {
-            reject("--export",
-                   "\"" + format + "\" is not accepted; give pygimli, r2, resipy, r3t or csv and a file");
+            reject("--export", "\"" + format + "\" is not accepted; give " + ExportFormatNames(", ", " or ") +
+                                   " and a file");
             continue;
         }
         request.Exports.push_back({*parsed, file, options});
@@ -119,7 +128,7 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
     }
 }
 
-std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request) {
+std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request, bool borehole) {
     if (request.PositionFile) {
         return ReadPositions(sequence, *request.PositionFile, request.Origin);
     }
@@ -127,9 +136,12 @@ std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& 
         return {};
     }
     const std::string& fileName = *request.QuadripoleFile;
-    const TListRead read = ReadQuadripoleListFile(fileName);
+    TListRead read = ReadQuadripoleListFile(fileName);
     if (!read.Problems.empty()) {
         return ProblemLines("--quadripoles", fileName, read.Problems);
+    }
+    if (borehole) {
+        TakeDepths(read.List);
     }
     if (read.List.Electrodes.empty()) {
         return "--quadripoles: " + Quoted(fileName) +
@@ -142,13 +154,16 @@ std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& 
     return {};
 }
 
-std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes) {
+std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes,
+                               bool borehole) {
     TListRead read = ReadQuadripoleListFile(fileName);
     if (!read.Problems.empty()) {
         return ProblemLines("--quadripoles", fileName, read.Problems);
     }
     if (!fileElectrodes) {
         read.List.Electrodes.clear();
+    } else if (borehole) {
+        TakeDepths(read.List);
     }
     if (const std::vector<std::string> problems = CheckQuadripoleList(read.List, sequence);
         !problems.empty()) {
@@ -164,10 +179,10 @@ void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err) {
     }
 }
 
-std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
+std::string ExportTexts(const TSurveyViews& views, bool borehole, const std::vector<TExportRequest>& exports,
                         std::vector<std::string>& texts) {
     for (const TExportRequest& request : exports) {
-        TExportText exported = ExportSequenceText(request.Format, sequence, borehole, request.Options);
+        TExportText exported = ExportSequenceText(request.Format, views, borehole, request.Options);
         if (!exported.Refusal.empty()) {
             return "--export: " + exported.Refusal;
         }

@@ -57,17 +57,20 @@ void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExch
                          const TRejectOption& reject);
 
 // Fills the electrode table from the surveyed positions when given, otherwise from the electrodes the
-// quadripole file lists. Answers the problems, one a line, or an empty text.
-std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request);
+// quadripole file lists (a borehole survey taking the depths of a list of heights). Answers the
+// problems, one a line, or an empty text.
+std::string ReadExchangeElectrodes(TSequence& sequence, const TExchangeRequest& request, bool borehole);
 
 // Puts the quadripole list into the document, checked against the electrodes of the file (when
 // fileElectrodes is set and the file lists some) or of the document; with fileElectrodes cleared an
-// electrode section of the file is not read. Answers the problems, one a line, or an empty text.
-std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes);
+// electrode section of the file is not read (a borehole survey takes the depths of a list of heights).
+// Answers the problems, one a line, or an empty text.
+std::string LoadQuadripoleFile(TSequence& sequence, const std::string& fileName, bool fileElectrodes,
+                               bool borehole);
 
 // Warns about every electrode that the inferred grid misses.
 void WarnOffGrid(const TSequence& sequence, bool borehole, std::ostream& err);
 
 // The text of each export, in order, or the first refusal ("--export: ...").
-std::string ExportTexts(const TSequence& sequence, bool borehole, const std::vector<TExportRequest>& exports,
+std::string ExportTexts(const TSurveyViews& views, bool borehole, const std::vector<TExportRequest>& exports,
                         std::vector<std::string>& texts);

@@ -1,5 +1,6 @@
 #include "cli/CliGeometry.h"
 
+#include "files/PositionsCompanion.h"
 #include "geometry/FitReport.h"
 #include "geometry/FittedGrid.h"
 #include "model/GridCheck.h"
@@ -30,13 +31,33 @@ void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurvey
     for (const std::string& line : DescribeNodeDistances(fitted->Grid, tolerance)) {
         run.Notes.push_back(line);
     }
+    for (const std::string& line : DescribeEmptyNodes(fitted->Grid)) {
+        run.Notes.push_back(line);
+    }
     run.Layout = std::move(fitted->Layout);
 }
 
-std::unique_ptr<TSequence> SurveyedView(const TSequence& sequence, const TSurveyedRun& run, bool profile) {
-    if (!run.Layout) {
-        return nullptr;
+bool TakeSavedPositions(TSequence& sequence, const std::string& sequenceFile, TSurveyedRun& run) {
+    const std::string companionFile = PositionsCompanionName(sequenceFile);
+    const TCompanionRead read = ReadPositionsCompanion(companionFile);
+    if (!read.Present) {
+        return false;
     }
-    const bool alongLine = profile && run.Layout->Line;
-    return SurveyedDocument(sequence, *run.Layout, alongLine ? TSiteView::Profile : TSiteView::Surveyed);
+    const std::string name = "\"" + companionFile + "\"";
+    const std::string mismatch =
+        read.Problem.empty() ? CompanionMismatch(read.Companion, sequence) : read.Problem;
+    if (!mismatch.empty()) {
+        run.Notes.push_back("the surveyed positions in " + name + " are not used: " + mismatch +
+                            "; the electrodes stand on their nominal nodes");
+        return false;
+    }
+    sequence.Origin = read.Companion.Origin;
+    run.Layout = CompanionLayout(read.Companion, sequence);
+    run.Notes.push_back("the surveyed positions of " + std::to_string(read.Companion.Positions.size()) +
+                        " electrodes were read from " + name);
+    return true;
+}
+
+TSurveyViews SurveyViews(const TSequence& sequence, const TSurveyedRun& run) {
+    return run.Layout ? TSurveyViews(sequence, *run.Layout) : TSurveyViews(sequence);
 }

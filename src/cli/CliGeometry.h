@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "geometry/SurveyViews.h"
 #include "geometry/SurveyedLayout.h"
 #include "model/Sequence.h"
 
@@ -23,6 +24,11 @@ struct TSurveyedRun {
 // positions; when no grid can be fitted the document stays as it is.
 void FitGridWhereNeeded(TSequence& sequence, const TCliRequest& request, TSurveyedRun& run);
 
-// A copy of the document with the electrodes where they stand (along the profile of a line when
-// `profile` is set), or none when no grid was fitted.
-std::unique_ptr<TSequence> SurveyedView(const TSequence& sequence, const TSurveyedRun& run, bool profile);
+// Takes the surveyed positions saved beside a sequence file (PositionsCompanionName), when there are:
+// the run keeps them, the document takes their origin, and a note names the file; a companion that
+// cannot be read or does not match the file's electrodes is refused in a note that says why, and the
+// electrodes stand on their nodes. Answers whether the positions were taken.
+bool TakeSavedPositions(TSequence& sequence, const std::string& sequenceFile, TSurveyedRun& run);
+
+// The document with the electrodes where they stand, or the document alone when no grid was fitted.
+TSurveyViews SurveyViews(const TSequence& sequence, const TSurveyedRun& run);

@@ -56,13 +56,13 @@ bool IsSvg(const std::string& fileName) {
 
 } // namespace
 
-std::string EncodeCliPicture(const TSequence& sequence, const TCliRequest& request, std::string& bytes) {
+std::string EncodeCliPicture(const TSurveyViews& views, const TCliRequest& request, std::string& bytes) {
     std::string problem;
     TEncodePicture* encode = PictureEntry(problem);
     if (encode == nullptr) {
         return problem;
     }
-    const TPictureJob job{&sequence,
+    const TPictureJob job{&views,
                           request.Borehole,
                           request.PictureColour,
                           request.KLimit,

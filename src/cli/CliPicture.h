@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
-#include "model/Sequence.h"
+#include "geometry/SurveyViews.h"
 
 #include <string>
 
@@ -10,4 +10,4 @@
 // limit. Runs without a display: Qt's offscreen platform is used unless another is set. The drawing
 // code is loaded from the picture library beside the program on first use. Answers an empty text or
 // the problem.
-std::string EncodeCliPicture(const TSequence& sequence, const TCliRequest& request, std::string& bytes);
+std::string EncodeCliPicture(const TSurveyViews& views, const TCliRequest& request, std::string& bytes);

@@ -8,7 +8,9 @@
 #include "cli/CliReport.h"
 #include "cli/CliRollAlong.h"
 #include "cli/CliSurvey.h"
+#include "cli/EmptyPlan.h"
 #include "cli/MessageText.h"
+#include "files/PositionsCompanion.h"
 #include "files/SequenceFile.h"
 #include "plan/CutSequence.h"
 #include "plan/SequencePlan.h"
@@ -42,10 +44,11 @@ void Report(std::ostream& err, const std::string& problem) {
     err << "varanel-cli: " << OneLine(problem.substr(start)) << "\n";
 }
 
-// Writes the sequence file, the exports and the picture together: all of them or none. The picture
-// shows `drawn`: the electrodes where they stand, along the profile of a line.
-std::string WriteOutputs(const TSequence& sequence, const TSequence& drawn, const TCliRequest& request,
-                         std::vector<std::string>& exports) {
+// Writes the sequence file (with the surveyed positions beside it), the exports and the picture
+// together: all of them or none. The picture shows the electrodes where they stand, along the profile
+// of a line.
+std::string WriteOutputs(const TSequence& sequence, const TSurveyedRun& surveyed, const TSurveyViews& drawn,
+                         const TCliRequest& request, std::vector<std::string>& exports) {
     TFileSetSave outputs;
     if (request.OutputFile) {
         if (std::string problem =
@@ -53,6 +56,13 @@ std::string WriteOutputs(const TSequence& sequence, const TSequence& drawn, cons
                               SequenceFileText(sequence, request.Sections, request.Separator));
             !problem.empty()) {
             return problem;
+        }
+        if (surveyed.Layout) {
+            if (std::string problem = outputs.Stage("--output", PositionsCompanionName(*request.OutputFile),
+                                                    PositionsCompanionText(*surveyed.Layout, sequence.Origin));
+                !problem.empty()) {
+                return problem;
+            }
         }
     }
     for (size_t k = 0; k < request.Exchange.Exports.size() && k < exports.size(); ++k) {
@@ -119,6 +129,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
     }
     TRunFigures figures = Compute(*sequence, request);
+    if (const std::string empty = EmptyPlanNotice(*sequence, request); !empty.empty()) {
+        err << "varanel-cli: warning: " << empty << "\n";
+    }
     if (request.Json) {
         figures.Armr = SequenceArmr(*sequence, request.Borehole);
     }
@@ -126,22 +139,19 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         err << "varanel-cli: warning: " << cut << "\n";
     }
     // Geometric factors, pictures and exports take the electrodes where they stand.
-    const auto located = SurveyedView(*sequence, surveyed, false);
-    const auto profile = SurveyedView(*sequence, surveyed, true);
-    const TSequence& standing = located ? *located : *sequence;
-    const TSequence& alongLine = profile ? *profile : *sequence;
+    const TSurveyViews views = SurveyViews(*sequence, surveyed);
     std::vector<std::string> exports;
-    if (const std::string problem =
-            ExportTexts(alongLine, request.Borehole, request.Exchange.Exports, exports);
+    if (const std::string problem = ExportTexts(views, request.Borehole, request.Exchange.Exports, exports);
         !problem.empty()) {
         Report(err, problem);
         return BadInputExit;
     }
-    if (const std::string problem = WriteOutputs(*sequence, alongLine, request, exports); !problem.empty()) {
+    if (const std::string problem = WriteOutputs(*sequence, surveyed, views, request, exports);
+        !problem.empty()) {
         Report(err, problem);
         return WriteFailureExit;
     }
-    out << (request.Json ? FiguresJson(standing, figures, request.Points, request.Borehole)
+    out << (request.Json ? FiguresJson(views.Standing(), figures, request.Points, request.Borehole)
                          : FiguresText(figures));
     return 0;
 }

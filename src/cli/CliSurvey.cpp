@@ -2,6 +2,7 @@
 
 #include "cli/CliGeometry.h"
 #include "cli/ElectrodePlacement.h"
+#include "cli/EmptyPlan.h"
 #include "cli/OriginAdvice.h"
 #include "files/SequenceFile.h"
 #include "model/GridCheck.h"
@@ -121,10 +122,14 @@ std::string SetElectrodeGrid(TSequence& sequence, const TCliRequest& request, TS
     }
     std::string problem = request.Source == TElectrodeSource::File
                               ? ReadElectrodes(sequence, request.ElectrodeFile)
-                              : ReadExchangeElectrodes(sequence, request.Exchange);
+                              : ReadExchangeElectrodes(sequence, request.Exchange, request.Borehole);
     if (problem.empty()) {
         InferGrid(sequence, request);
-        FitGridWhereNeeded(sequence, request, surveyed);
+        const bool saved = request.Source == TElectrodeSource::File && !request.Borehole &&
+                           TakeSavedPositions(sequence, request.ElectrodeFile, surveyed);
+        if (!saved) {
+            FitGridWhereNeeded(sequence, request, surveyed);
+        }
     }
     return problem;
 }
@@ -149,6 +154,9 @@ std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request, TSurv
         problem = SetElectrodeGrid(sequence, request, surveyed != nullptr ? *surveyed : unkept);
     }
     if (problem.empty()) {
+        problem = OnePointProblem(sequence, request);
+    }
+    if (problem.empty()) {
         problem = GridProblem(sequence, request.Borehole);
     }
     if (!problem.empty()) {
@@ -160,7 +168,7 @@ std::string PrepareSurvey(TSequence& sequence, const TCliRequest& request, TSurv
     SetArrayAndSpacings(sequence, request);
     if (request.Exchange.QuadripoleFile) {
         return LoadQuadripoleFile(sequence, *request.Exchange.QuadripoleFile,
-                                  request.Source == TElectrodeSource::QuadripoleFile);
+                                  request.Source == TElectrodeSource::QuadripoleFile, request.Borehole);
     }
     return {};
 }

@@ -39,10 +39,11 @@ extern "C" __attribute__((visibility("default"))) bool
 VaranelEncodePicture(const TPictureJob& job, std::string& bytes, std::string& problem) {
     try {
         const auto application = DrawingApplication();
-        const TSequence& sequence = *job.Sequence;
+        const TSequence& sequence = job.Views->Drawn();
         const TPictureView view = DefaultView(sequence, job.Borehole);
-        const TPictureOptions options{view, job.ColourBy.value_or(DefaultColour(view)), job.KLimit};
-        const std::vector<TPlotPoint> points = PlotPoints(sequence, job.Borehole);
+        const TPictureOptions options{view, job.ColourBy.value_or(DefaultColour(view)), job.KLimit,
+                                      job.Views->SurveyedLine()};
+        const std::vector<TPlotPoint> points = PlotPoints(*job.Views, job.Borehole);
         TPictureLayout layout = LayoutPicture(sequence, points, options);
         layout.Title = PictureTitle(sequence, job.Borehole, points, QString::fromStdString(job.Optimiser));
         const QByteArray encoded =

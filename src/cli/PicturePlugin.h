@@ -1,7 +1,7 @@
 #pragma once
 
 #include "draw/PictureOptions.h"
-#include "model/Sequence.h"
+#include "geometry/SurveyViews.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 
 // What to draw.
 struct TPictureJob {
-    const TSequence* Sequence = nullptr;
+    const TSurveyViews* Views = nullptr;
     bool Borehole = false;
     // None: the default of the view.
     std::optional<TColourBy> ColourBy;

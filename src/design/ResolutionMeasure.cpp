@@ -3,7 +3,10 @@
 #include "design/Configurations.h"
 #include "design/RegularisedInverse.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -26,6 +29,17 @@ std::optional<int> NodeOf(const TSequence& sequence, int32_t number) {
     return static_cast<int>(node);
 }
 
+// The configuration a measurement reads, the same for its reciprocal (current and potential pairs
+// exchanged) and for a repeat with the electrodes of a pair swapped.
+std::array<int, 4> ConfigurationKey(const TLineMeasurement& m) {
+    std::array<int, 2> current{std::min(m.A, m.B), std::max(m.A, m.B)};
+    std::array<int, 2> potential{std::min(m.M, m.N), std::max(m.M, m.N)};
+    if (potential < current) {
+        std::swap(current, potential);
+    }
+    return {current[0], current[1], potential[0], potential[1]};
+}
+
 } // namespace
 
 std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool borehole) {
@@ -34,6 +48,7 @@ std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool boreho
     }
     TLineSurvey survey;
     survey.Electrodes = sequence.XGridSize;
+    std::set<std::array<int, 4>> configurations;
     for (int32_t i = 0; i < sequence.QuadCount && i < MaxQuadripoles; ++i) {
         const TQuadripole& q = sequence.Quadripoles[i];
         const auto a = NodeOf(sequence, q.A);
@@ -43,7 +58,10 @@ std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool boreho
         if (!a || !b || !m || !n) {
             return std::nullopt;
         }
-        survey.Measurements.push_back({*a, *b, *m, *n});
+        const TLineMeasurement measurement{*a, *b, *m, *n};
+        if (configurations.insert(ConfigurationKey(measurement)).second) {
+            survey.Measurements.push_back(measurement);
+        }
     }
     return survey;
 }

@@ -6,8 +6,9 @@
 #include <optional>
 #include <vector>
 
-// The electrodes of a surface sequence as nodes of one line: each quadripole with node indices (-1 for
-// a remote electrode), and the number of nodes of the line. Nothing when the survey is not one line of
+// The electrodes of a surface sequence as nodes of one line: each distinct configuration with node
+// indices (-1 for a remote electrode), and the number of nodes of the line. A reciprocal or a repeat
+// adds no configuration: it resolves nothing new. Nothing when the survey is not one line of
 // nodes (borehole, more than one row, an electrode off the nodes).
 struct TLineSurvey {
     int Electrodes = 0;

@@ -19,7 +19,8 @@ bool Distinct(const TLineMeasurement& m) {
             }
         }
     }
-    return m.A >= 0 && m.M >= 0;
+    // A remote electrode (-1) may stand for either electrode of a pair, but not for both.
+    return (m.A >= 0 || m.B >= 0) && (m.M >= 0 || m.N >= 0);
 }
 
 double InverseDistance(int from, int to) {

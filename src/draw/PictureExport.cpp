@@ -1,6 +1,7 @@
 #include "draw/PictureExport.h"
 
 #include "draw/PicturePainter.h"
+#include "draw/PngBytes.h"
 #include "files/SafeFileSave.h"
 
 #include <QBuffer>
@@ -36,10 +37,7 @@ QByteArray EncodePng(const TPictureLayout& layout, QSize size) {
     QPainter painter(&image);
     PaintPage(painter, layout, size);
     painter.end();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
+    return PngBytes(image);
 }
 
 } // namespace

@@ -257,6 +257,9 @@ TPictureLayout LayoutPicture(const TSequence& sequence, const std::vector<TPlotP
         layout.Boreholes = BoreholeLines(layout.Electrodes);
     }
     SetAxes(layout, projection);
+    if (options.AlongProfile && projection.Kind == TViewKind::Pseudosection) {
+        layout.XCaption = QObject::tr("Distance along profile (m)");
+    }
     layout.Bounds = PaddedBounds(layout);
     return layout;
 }

@@ -36,4 +36,7 @@ struct TPictureOptions {
     TColourBy ColourBy = TColourBy::Injection;
     // Quadripoles with |K| above this are marked; none marks nothing.
     std::optional<double> KLimit;
+    // The points stand along the profile of a surveyed line: the pseudosection's axis is the distance
+    // along it.
+    bool AlongProfile = false;
 };

@@ -38,6 +38,31 @@ std::vector<double> DecadeSteps(double low, double high) {
     return values;
 }
 
+// The powers of ten from low to high, as exponents.
+std::vector<int> DecadesWithin(double low, double high) {
+    std::vector<int> decades;
+    if (!(low > 0.0) || !(high > low) || !std::isfinite(high)) {
+        return decades;
+    }
+    for (int decade = static_cast<int>(std::ceil(std::log10(low) - 1e-9));
+         decade <= static_cast<int>(std::floor(std::log10(high) + 1e-9)); ++decade) {
+        decades.push_back(decade);
+    }
+    return decades;
+}
+
+// The powers of ten whose exponents are multiples of `stride`.
+std::vector<TScaleTick> EveryNthDecade(const std::vector<int>& decades, int stride) {
+    std::vector<TScaleTick> ticks;
+    for (const int decade : decades) {
+        if (decade % stride == 0) {
+            const double value = std::pow(10.0, decade);
+            ticks.push_back({value, CompactNumber(value, 6)});
+        }
+    }
+    return ticks;
+}
+
 } // namespace
 
 std::vector<double> NiceTicks(double low, double high, int target, bool whole) {
@@ -111,4 +136,29 @@ std::vector<TScaleTick> FittingTicks(const std::vector<TScaleTick>& ticks,
         }
     }
     return kept;
+}
+
+std::vector<TScaleTick> LogarithmicDataTicks(double low, double high, double smallest, double largest,
+                                             const std::function<double(double)>& at,
+                                             const std::function<double(const QString&)>& extent,
+                                             double gap) {
+    const std::vector<int> decades = DecadesWithin(low, high);
+    std::vector<TScaleTick> ticks;
+    for (int stride = 1; stride <= static_cast<int>(decades.size()); ++stride) {
+        ticks = EveryNthDecade(decades, stride);
+        if (FittingTicks(ticks, at, extent, gap).size() == ticks.size()) {
+            break;
+        }
+        ticks.clear();
+    }
+    ticks.push_back({smallest, CompactNumber(smallest)});
+    if (largest > smallest) {
+        ticks.push_back({largest, CompactNumber(largest)});
+    }
+    if (decades.size() < 2) {
+        for (const double v : DecadeSteps(low, high)) {
+            ticks.push_back({v, CompactNumber(v, 6)});
+        }
+    }
+    return FittingTicks(ticks, at, extent, gap);
 }

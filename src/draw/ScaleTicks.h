@@ -30,3 +30,12 @@ std::vector<TScaleTick> ScaleTicks(double low, double high, bool logarithmic, bo
 std::vector<TScaleTick> FittingTicks(const std::vector<TScaleTick>& ticks,
                                      const std::function<double(double)>& at,
                                      const std::function<double(const QString&)>& extent, double gap);
+
+// The labels of a logarithmic axis drawn from `low` to `high` for data from `smallest` to `largest`:
+// the powers of ten, every one of them or every second, third... as room allows so that they stand
+// evenly, then the smallest and largest data values themselves where they fit; an axis with fewer
+// than two powers of ten labels their 2 and 5 multiples too where they fit. `at`, `extent` and `gap`
+// are those of FittingTicks.
+std::vector<TScaleTick> LogarithmicDataTicks(double low, double high, double smallest, double largest,
+                                             const std::function<double(double)>& at,
+                                             const std::function<double(const QString&)>& extent, double gap);

@@ -8,12 +8,15 @@
 // index (from 1), the electrode numbers A, B, M and N, the real X, Y and Z of each of them (the
 // document's origin added back; empty for the remote electrode, number 0), the geometric factor K, the number
 // of the injection it belongs to and, for surface surveys, its pseudo-depth (the median depth of
-// investigation; empty where there is none). Commas separate the fields, reals have a point as decimal
-// separator, lines end in CR LF.
+// investigation; empty where there is none). The coordinates are those of where the electrodes stand
+// (the surveyed positions), and a surveyed line adds the distance of each electrode along its profile
+// from the first. Commas separate the fields, reals have a point as decimal separator, lines end in
+// CR LF.
 namespace {
 
 constexpr std::string_view Header =
     "index,A,B,M,N,XA,YA,ZA,XB,YB,ZB,XM,YM,ZM,XN,YN,ZN,K,injection,pseudo_depth";
+constexpr std::string_view ProfileHeader = ",distance_A,distance_B,distance_M,distance_N";
 
 std::string Coordinates(const TSequence& sequence, int32_t number) {
     if (number == 0) {
@@ -25,7 +28,20 @@ std::string Coordinates(const TSequence& sequence, int32_t number) {
            ',' + FormatTrueCoordinate(electrode.Z, origin.Z);
 }
 
-std::string Row(const TSequence& sequence, const TPlotPoint& point) {
+// The distances along the profile of a surveyed line (empty for the remote electrode).
+std::string Distances(const TSurveyViews& views, const TQuadripole& q) {
+    std::string text;
+    for (const int32_t number : {q.A, q.B, q.M, q.N}) {
+        text += ',';
+        if (number != 0) {
+            text += FormatShortest(views.Drawn().Electrodes[static_cast<size_t>(number)].X);
+        }
+    }
+    return text;
+}
+
+std::string Row(const TSurveyViews& views, const TPlotPoint& point) {
+    const TSequence& sequence = views.Standing();
     const TQuadripole& q = point.Electrodes;
     std::string text = std::to_string(point.Index + 1);
     for (const int32_t number : {q.A, q.B, q.M, q.N}) {
@@ -38,15 +54,22 @@ std::string Row(const TSequence& sequence, const TPlotPoint& point) {
     if (point.PseudoDepth) {
         text += FormatShortest(static_cast<float>(*point.PseudoDepth));
     }
+    if (views.SurveyedLine()) {
+        text += Distances(views, q);
+    }
     return text + "\r\n";
 }
 
 } // namespace
 
-TExportText CsvTableText(const TSequence& sequence, bool borehole) {
-    std::string text = std::string(Header) + "\r\n";
-    for (const TPlotPoint& point : PlotPoints(sequence, borehole)) {
-        text += Row(sequence, point);
+TExportText CsvTableText(const TSurveyViews& views, bool borehole) {
+    std::string text(Header);
+    if (views.SurveyedLine()) {
+        text += ProfileHeader;
+    }
+    text += "\r\n";
+    for (const TPlotPoint& point : PlotPoints(views, borehole)) {
+        text += Row(views, point);
     }
     return {text, {}};
 }

@@ -1,6 +1,11 @@
 #include "files/ExportElectrodes.h"
 
 #include "files/UnifiedData.h"
+#include "model/NumberFormat.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -15,7 +20,55 @@ int32_t FirstUsingRemote(const TSequence& sequence, bool current) {
     return 0;
 }
 
+std::string PointText(double x, double y, double z) {
+    return "(" + FormatShortest(x) + ", " + FormatShortest(y) + ", " + FormatShortest(z) + ")";
+}
+
+// The defined electrode standing within CoordinateTolerance of the point (z upwards), or 0.
+int32_t ElectrodeAt(const TSequence& sequence, bool borehole, double x, double y, double z) {
+    for (const TElectrode& e : DefinedElectrodes(sequence)) {
+        const double height = borehole ? UnifiedVertical(e.Z) : static_cast<double>(e.Z);
+        if (std::hypot(e.X - x, e.Y - y, height - z) <= CoordinateTolerance) {
+            return e.Number;
+        }
+    }
+    return 0;
+}
+
+// Why the remote electrodes cannot stand where the options place them: on an electrode of the
+// survey, or both at one point; or an empty text.
+std::string RemotePlacementRefusal(const TSequence& sequence, bool borehole, const TRemotePosition& remote) {
+    const bool current = FirstUsingRemote(sequence, true) != 0;
+    const bool potential = FirstUsingRemote(sequence, false) != 0;
+    const std::initializer_list<std::tuple<bool, const char*, double>> remotes{
+        {current, "current", remote.X}, {potential, "potential", -remote.X}};
+    for (const auto& [used, role, x] : remotes) {
+        const int32_t electrode = used ? ElectrodeAt(sequence, borehole, x, remote.Y, remote.Z) : 0;
+        if (electrode != 0) {
+            return "the remote " + std::string(role) + " electrode would stand at " +
+                   PointText(x, remote.Y, remote.Z) + ", on electrode " + std::to_string(electrode) +
+                   " of the survey: place the remote electrodes away from the survey";
+        }
+    }
+    if (current && potential && remote.X == 0.0) {
+        return "the remote current and potential electrodes would both stand at " +
+               PointText(0.0, remote.Y, remote.Z) +
+               " (the potential electrode stands at -X Y Z): give a remote position with an X other than 0";
+    }
+    return {};
+}
+
 } // namespace
+
+TRemoteUse RemoteUse(const TSequence& sequence) {
+    return {FirstUsingRemote(sequence, true) != 0, FirstUsingRemote(sequence, false) != 0};
+}
+
+TExportFrame ListFrame(TExportFormat format, const TSequence& sequence, bool borehole) {
+    const bool resipy = format == TExportFormat::Resipy || format == TExportFormat::ResipyElectrodes;
+    return resipy && IsSurfaceLine(ShapeOfSurvey(sequence, borehole)) ? TExportFrame::Profile
+                                                                      : TExportFrame::Real;
+}
 
 int32_t TElectrodeList::At(int32_t number, size_t role) const {
     if (number == 0) {
@@ -24,23 +77,33 @@ int32_t TElectrodeList::At(int32_t number, size_t role) const {
     return Positions[static_cast<size_t>(number)];
 }
 
-std::string TElectrodeList::RemoteHeader() const {
-    return RemoteCurrent == 0 && RemotePotential == 0 ? "" : ",remote";
+std::string TElectrodeList::FlagHeader() const {
+    const bool remote = RemoteCurrent != 0 || RemotePotential != 0;
+    return std::string(remote ? ",remote" : "") + (Borehole ? ",buried" : "");
 }
 
-std::string TElectrodeList::RemoteField(size_t index) const {
-    if (RemoteHeader().empty()) {
-        return {};
+std::string TElectrodeList::FlagFields(size_t index) const {
+    const auto flag = [](bool set) { return set ? ",True" : ",False"; };
+    const TListedElectrode& e = Electrodes[index];
+    std::string text;
+    if (RemoteCurrent != 0 || RemotePotential != 0) {
+        text += flag(e.Number == 0);
     }
-    return Electrodes[index].Number == 0 ? ",True" : ",False";
+    if (Borehole) {
+        text += flag(e.Buried);
+    }
+    return text;
 }
 
-TElectrodeList ListElectrodes(const TSequence& sequence, const std::vector<TElectrode>& ordered,
-                              bool borehole, const TExportOptions& options) {
+TElectrodeList ListElectrodes(const TSurveyViews& views, const std::vector<TElectrode>& ordered,
+                              bool borehole, TExportFrame frame, const TExportOptions& options) {
+    const TSequence& sequence = views.Nominal();
+    const std::vector<TFramePosition> positions = FramePositions(views, borehole, frame);
     TElectrodeList list;
+    list.Borehole = borehole;
     for (const TElectrode& e : ordered) {
-        const double z = borehole ? UnifiedVertical(e.Z) : static_cast<double>(e.Z);
-        list.Electrodes.push_back({e.Number, e.X, e.Y, z});
+        const TFramePosition& p = positions[static_cast<size_t>(e.Number)];
+        list.Electrodes.push_back({e.Number, p.X, p.Y, p.Z, borehole && e.Z > 0.0F});
         list.Positions[static_cast<size_t>(e.Number)] = static_cast<int32_t>(list.Electrodes.size());
     }
     if (!options.Remote) {
@@ -58,10 +121,10 @@ TElectrodeList ListElectrodes(const TSequence& sequence, const std::vector<TElec
     return list;
 }
 
-std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,
+std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format, bool borehole,
                                   const TExportOptions& options) {
     if (options.Remote) {
-        return {};
+        return RemotePlacementRefusal(sequence, borehole, *options.Remote);
     }
     const int32_t current = FirstUsingRemote(sequence, true);
     const int32_t potential = FirstUsingRemote(sequence, false);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -19,13 +20,54 @@ std::string LineProblem(size_t lineIndex, std::string_view problem) {
     return "line " + std::to_string(lineIndex + 1) + ": " + std::string(problem);
 }
 
+namespace {
+
+constexpr std::string_view MoreStart = "and ";
+constexpr std::string_view MoreEnd = " more lines have problems";
+
+} // namespace
+
+std::string GroupedCount(size_t count) {
+    std::string digits = std::to_string(count);
+    for (size_t k = digits.size(); k > 3; k -= 3) {
+        digits.insert(k - 3, ",");
+    }
+    return digits;
+}
+
+std::optional<size_t> MoreProblemsCount(std::string_view problem) {
+    if (!problem.starts_with(MoreStart) || !problem.ends_with(MoreEnd)) {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (const char c :
+         problem.substr(MoreStart.size(), problem.size() - MoreStart.size() - MoreEnd.size())) {
+        if (c != ',') {
+            digits += c;
+        }
+    }
+    size_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional<size_t>(count)
+                                                                        : std::nullopt;
+}
+
+std::string MoreProblems(size_t count) {
+    return std::string(MoreStart) + GroupedCount(count) + std::string(MoreEnd);
+}
+
 void AddLineProblem(std::vector<std::string>& problems, size_t lineIndex, std::string_view problem) {
     if (problems.size() < ProblemsKept) {
         problems.push_back(LineProblem(lineIndex, problem));
     } else if (problems.size() == ProblemsKept) {
-        problems.push_back(LineProblem(lineIndex, "and further lines have problems; the first " +
-                                                      std::to_string(ProblemsKept) + " are listed"));
+        problems.push_back(MoreProblems(1));
+    } else {
+        problems.back() = MoreProblems(MoreProblemsCount(problems.back()).value_or(0) + 1);
     }
+}
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string TooManyQuadripoles(std::string_view count) {

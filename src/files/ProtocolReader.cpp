@@ -49,6 +49,7 @@ class TProtocolReader {
             } while (IsBlankLine(line));
             ReadMeasurement(SplitFields(line, R3tFields + 1));
         }
+        CheckNothingFollows(*count);
         return std::move(Result);
     }
 
@@ -57,16 +58,30 @@ class TProtocolReader {
         std::string_view line;
         while (Lines.Next(line) && IsBlankLine(line)) {
         }
+        CountLine = Lines.Index();
         const std::string_view row = TrimField(line);
         const std::optional<int32_t> count = ParseDecimalInteger(row);
         if (count && *count >= 0 && *count <= MaxQuadripoles) {
             return static_cast<size_t>(*count);
         }
         Result.Problems.push_back(
-            count && *count > MaxQuadripoles
-                ? TooManyQuadripoles(row)
-                : LineProblem(Lines.Index(), "the number of measurements is a whole number"));
+            IsWholeNumber(row) ? TooManyQuadripoles(row)
+                               : LineProblem(CountLine, "the number of measurements is a whole number"));
         return std::nullopt;
+    }
+
+    // A count smaller than the measurements that follow would drop the last ones unseen.
+    void CheckNothingFollows(size_t count) {
+        size_t more = 0;
+        std::string_view line;
+        while (Lines.Next(line)) {
+            more += IsBlankLine(line) ? 0 : 1;
+        }
+        if (more > 0) {
+            Result.Problems.push_back(LineProblem(CountLine, "the count is " + std::to_string(count) +
+                                                                 ", but " + std::to_string(count + more) +
+                                                                 " measurement lines follow it"));
+        }
     }
 
     void ReadMeasurement(const std::vector<std::string>& fields) {
@@ -104,6 +119,7 @@ class TProtocolReader {
     TLineCursor Lines;
     TListRead Result;
     std::optional<bool> ThreeD;
+    size_t CountLine = 0;
 };
 
 } // namespace

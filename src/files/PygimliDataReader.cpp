@@ -15,8 +15,10 @@
 // "#" starts a comment anywhere; lines holding only a comment are skipped, except the line right after
 // a count: when it starts with "#" it is the token line, otherwise the tokens are the defaults ("x y z"
 // for positions, "a b m n" for data) and the line is read as data. Position tokens are x, y and z in
-// either case, with the unit "/m" or "/mm" (millimetres are converted); other columns are ignored and
-// missing values are 0. Data tokens take pyGIMLi's aliases (c1, c2, p1 and p2 for a, b, m and n).
+// either case, with the unit "/m" or "/mm" (millimetres are converted); other columns are ignored.
+// Under a token line every line holds one field per token; under the defaults missing values are 0.
+// Fields are separated by white space: a line holding a comma is refused rather than split at it.
+// Data tokens take pyGIMLi's aliases (c1, c2, p1 and p2 for a, b, m and n).
 // Indices count electrodes from 1 in the order of the list, 0 standing for the remote electrode, and
 // may be written as reals ("3.0"); electrode i of the list becomes electrode number i. Positions map
 // back as UnifiedData.h says.
@@ -64,6 +66,12 @@ std::optional<int32_t> ParseIndex(std::string_view text) {
     }
     return static_cast<int32_t>(*real);
 }
+
+// The names of the columns, and whether a token line gave them (rather than the defaults).
+struct TTokens {
+    std::vector<std::string> Names;
+    bool Given = false;
+};
 
 class TUnifiedDataReader {
   public:
@@ -116,40 +124,57 @@ class TUnifiedDataReader {
         return std::nullopt;
     }
 
-    static bool IsWholeNumber(std::string_view text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    }
-
     // The tokens of the line right after a count when it starts with "#" (in lower case), otherwise the
     // defaults, leaving that line to be read as data.
-    std::vector<std::string> ReadTokens(std::initializer_list<std::string> defaults) {
+    TTokens ReadTokens(std::initializer_list<std::string> defaults) {
         TLineCursor ahead = Lines;
         std::string_view line;
         if (!ahead.Next(line)) {
-            return defaults;
+            return {defaults, false};
         }
         const std::string_view body = TrimField(line);
         if (body.empty() || body.front() != '#') {
-            return defaults;
+            return {defaults, false};
         }
         Lines = ahead;
-        std::vector<std::string> tokens;
+        TTokens tokens{{}, true};
         const std::string_view names = body.substr(1);
         for (const std::string& token : SplitFields(names.substr(0, names.find('#')))) {
-            tokens.push_back(Lowered(token));
+            tokens.Names.push_back(Lowered(token));
         }
         return tokens;
     }
 
-    bool ReadElectrodes(int32_t count, const std::vector<std::string>& tokens) {
+    // The fields of a row, or none when the row holds a comma (the format separates fields by white
+    // space and writes decimals with a point) or, under a token line, another count of fields than
+    // the tokens; the problem is then added.
+    std::optional<std::vector<std::string>> RowFields(std::string_view row, const TTokens& tokens) {
+        if (row.find(',') != std::string_view::npos) {
+            AddLineProblem(Result.Problems, Lines.Index(),
+                           "a comma is not read: pyGIMLi data separate fields by spaces or tabs and write "
+                           "decimals with a point");
+            return std::nullopt;
+        }
+        std::vector<std::string> fields = SplitFields(row);
+        if (tokens.Given && fields.size() != tokens.Names.size()) {
+            AddLineProblem(Result.Problems, Lines.Index(),
+                           "the line holds " + std::to_string(fields.size()) +
+                               " fields where the token line names " + std::to_string(tokens.Names.size()));
+            return std::nullopt;
+        }
+        return fields;
+    }
+
+    bool ReadElectrodes(int32_t count, const TTokens& tokens) {
         std::vector<std::optional<TPositionToken>> columns;
         TUnifiedColumns named;
-        for (size_t column = 0; column < tokens.size(); ++column) {
-            columns.push_back(PositionToken(tokens[column]));
+        for (size_t column = 0; column < tokens.Names.size(); ++column) {
+            columns.push_back(PositionToken(tokens.Names[column]));
             if (columns.back()) {
                 std::array{&named.X, &named.Y, &named.Z}[columns.back()->Axis]->emplace(column);
             }
         }
+        Result.List.Heights = true;
         if (!named.X) {
             Result.Problems.push_back(LineProblem(Lines.Index(), "the position tokens name the column x"));
             return false;
@@ -159,7 +184,11 @@ class TUnifiedDataReader {
             if (!line) {
                 return false;
             }
-            if (const std::optional<TUnifiedPosition> position = ReadPosition(Row(*line), columns)) {
+            const std::optional<std::vector<std::string>> fields = RowFields(Row(*line), tokens);
+            if (!fields) {
+                continue;
+            }
+            if (const std::optional<TUnifiedPosition> position = ReadPosition(*fields, columns)) {
                 Result.List.Electrodes.push_back(ElectrodeFromUnified(*position, named, number));
             } else {
                 AddLineProblem(Result.Problems, Lines.Index(),
@@ -170,8 +199,8 @@ class TUnifiedDataReader {
     }
 
     static std::optional<TUnifiedPosition>
-    ReadPosition(std::string_view row, const std::vector<std::optional<TPositionToken>>& columns) {
-        const std::vector<std::string> fields = SplitFields(row);
+    ReadPosition(const std::vector<std::string>& fields,
+                 const std::vector<std::optional<TPositionToken>>& columns) {
         TUnifiedPosition position{};
         for (size_t column = 0; column < fields.size() && column < columns.size(); ++column) {
             if (!columns[column]) {
@@ -196,10 +225,10 @@ class TUnifiedDataReader {
         return std::nullopt;
     }
 
-    void ReadData(int32_t count, const std::vector<std::string>& tokens) {
+    void ReadData(int32_t count, const TTokens& tokens) {
         std::array<size_t, 4> columns{};
         for (size_t role = 0; role < columns.size(); ++role) {
-            const std::optional<size_t> column = RoleColumn(tokens, role);
+            const std::optional<size_t> column = RoleColumn(tokens.Names, role);
             if (!column) {
                 Result.Problems.push_back(
                     LineProblem(Lines.Index(), "the data tokens name the columns a, b, m and n"));
@@ -212,7 +241,11 @@ class TUnifiedDataReader {
             if (!line) {
                 return;
             }
-            if (const std::optional<TQuadripole> quadripole = ReadDatum(Row(*line), columns)) {
+            const std::optional<std::vector<std::string>> fields = RowFields(Row(*line), tokens);
+            if (!fields) {
+                continue;
+            }
+            if (const std::optional<TQuadripole> quadripole = ReadDatum(*fields, columns)) {
                 Result.List.Add(*quadripole, Lines.Index());
             } else {
                 AddLineProblem(Result.Problems, Lines.Index(),
@@ -221,8 +254,8 @@ class TUnifiedDataReader {
         }
     }
 
-    static std::optional<TQuadripole> ReadDatum(std::string_view row, const std::array<size_t, 4>& columns) {
-        const std::vector<std::string> fields = SplitFields(row);
+    static std::optional<TQuadripole> ReadDatum(const std::vector<std::string>& fields,
+                                                const std::array<size_t, 4>& columns) {
         std::array<int32_t, 4> indices{};
         for (size_t role = 0; role < columns.size(); ++role) {
             const std::optional<int32_t> index =

@@ -6,6 +6,7 @@
 #include "files/NumberParse.h"
 #include "files/SurveyShape.h"
 #include "files/TextFileLoad.h"
+#include "files/UnifiedData.h"
 
 #include <algorithm>
 #include <array>
@@ -128,7 +129,7 @@ TListFormat DetectListFormat(std::string_view text) {
             continue;
         }
         const std::string_view row = TrimField(line.substr(0, line.find('#')));
-        if (ParseDecimalInteger(row)) {
+        if (ParseDecimalInteger(row) || IsWholeNumber(row)) {
             return AfterCount(lines);
         }
         if (IsSequenceHeader(line)) {
@@ -224,13 +225,28 @@ void StoreQuadripoleList(TSequence& sequence, const TQuadripoleList& list) {
     sequence.QuadCount = static_cast<int32_t>(count);
 }
 
+void TakeDepths(TQuadripoleList& list) {
+    if (!list.Heights) {
+        return;
+    }
+    for (TElectrode& electrode : list.Electrodes) {
+        electrode.Z = static_cast<float>(UnifiedVertical(electrode.Z));
+    }
+    list.Heights = false;
+}
+
 std::string DescribeProblems(const std::vector<std::string>& problems) {
+    // The problems not listed: those held past the first ones, and those a last problem counts.
+    const std::optional<size_t> counted =
+        problems.empty() ? std::nullopt : MoreProblemsCount(problems.back());
+    const size_t listed = problems.size() - (counted ? 1 : 0);
     std::string text;
-    for (size_t k = 0; k < problems.size() && k < ProblemsShown; ++k) {
+    for (size_t k = 0; k < listed && k < ProblemsShown; ++k) {
         text += (k == 0 ? "" : "\n") + problems[k];
     }
-    if (problems.size() > ProblemsShown) {
-        text += "\nand " + std::to_string(problems.size() - ProblemsShown) + " more";
+    const size_t more = (listed > ProblemsShown ? listed - ProblemsShown : 0) + counted.value_or(0);
+    if (more > 0) {
+        text += "\nand " + GroupedCount(more) + " more";
     }
     return text;
 }

@@ -20,6 +20,9 @@ struct TQuadripoleList {
     std::vector<TQuadripole> Strings;
     // Quadripoles read after the table's capacity was reached: counted, not kept.
     size_t Unkept = 0;
+    // True when the Z of the electrodes is a height, upwards (pyGIMLi data): a borehole survey takes
+    // their depths (TakeDepths).
+    bool Heights = false;
 
     void Add(const TQuadripole& quadripole, size_t lineIndex);
     // Every quadripole read, kept or not.
@@ -65,6 +68,10 @@ TListRead ReadProtocol(std::string_view text);
 // and places of an R3t protocol are first resolved to the electrodes of the table (ElectrodeStrings),
 // each place that names no electrode being a problem of its line.
 std::vector<std::string> CheckQuadripoleList(const TQuadripoleList& list, const TCable& cable);
+
+// For a borehole survey: turns the heights of a list that holds heights into depths (positive
+// downwards); other lists are left as they are.
+void TakeDepths(TQuadripoleList& list);
 
 // Puts a checked list into the document: its electrodes (when it has some) replace the electrode
 // table and set NbNodes; its quadripoles (resolved as CheckQuadripoleList does) replace the quadripole

@@ -10,10 +10,9 @@ namespace {
 // The formats that serve instead, as the front end names them.
 std::string Instead(const TExportOptions& options, bool remote) {
     if (options.Advice == TExportOptions::TAdvice::Desktop) {
-        return remote
-                   ? "export a ResIPy CSV or an R3t protocol instead, which ask where the remote electrode "
-                     "stands"
-                   : "export a ResIPy CSV or an R3t protocol instead";
+        return remote ? "export a ResIPy sequence or an R3t protocol instead, which ask where the remote "
+                        "electrode stands"
+                      : "export a ResIPy sequence or an R3t protocol instead";
     }
     return remote ? "export resipy or r3t with --remote X Y Z instead" : "export r3t or resipy instead";
 }
@@ -43,7 +42,8 @@ std::string RemoteRefusal(const TSequence& sequence, const TExportOptions& optio
 
 } // namespace
 
-TExportText R2ProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options) {
+TExportText R2ProtocolText(const TSurveyViews& views, bool borehole, const TExportOptions& options) {
+    const TSequence& sequence = views.Nominal();
     const TSurveyShape shape = ShapeOfSurvey(sequence, borehole);
     for (const std::string& refusal :
          {ShapeRefusal(sequence, shape, options), RemoteRefusal(sequence, options)}) {

@@ -7,8 +7,8 @@
 // separated by tabs, lines ending in LF. Strings are the boreholes or the rows of a grid
 // (ElectrodeStrings), electrodes counted from 1 along each; the remote electrodes of pole arrays make
 // one string more. The positions go in a second file as ResIPy's electrode import reads them: the
-// header "x,y,z,line,number" (line being the string), z pointing up, and a column "remote" when there
-// are remote electrodes.
+// header "x,y,z,line,number" (line being the string) in real coordinates, z pointing up, a column
+// "remote" when there are remote electrodes and a column "buried" in a borehole survey.
 
 namespace {
 
@@ -50,21 +50,22 @@ std::string Protocol(const TSequence& sequence, const TElectrodeList& list,
 }
 
 std::string Positions(const TElectrodeList& list, const std::vector<TStringPlace>& places) {
-    std::string text = "x,y,z,line,number" + list.RemoteHeader() + "\n";
+    std::string text = "x,y,z,line,number" + list.FlagHeader() + "\n";
     for (size_t k = 0; k < list.Electrodes.size(); ++k) {
         const TListedElectrode& e = list.Electrodes[k];
         text += FormatShortest(e.X) + ',' + FormatShortest(e.Y) + ',' + FormatShortest(e.Z) + ',' +
                 std::to_string(places[k].String) + ',' + std::to_string(places[k].Electrode) +
-                list.RemoteField(k) + '\n';
+                list.FlagFields(k) + '\n';
     }
     return text;
 }
 
 } // namespace
 
-TExportText R3tProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options,
+TExportText R3tProtocolText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                             bool positions) {
-    if (std::string refusal = RemotePositionRefusal(sequence, "r3t", options); !refusal.empty()) {
+    const TSequence& sequence = views.Nominal();
+    if (std::string refusal = RemotePositionRefusal(sequence, "r3t", borehole, options); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     const std::vector<std::vector<TElectrode>> strings = ElectrodeStrings(sequence);
@@ -72,7 +73,7 @@ TExportText R3tProtocolText(const TSequence& sequence, bool borehole, const TExp
     for (const std::vector<TElectrode>& string : strings) {
         ordered.insert(ordered.end(), string.begin(), string.end());
     }
-    const TElectrodeList list = ListElectrodes(sequence, ordered, borehole, options);
+    const TElectrodeList list = ListElectrodes(views, ordered, borehole, TExportFrame::Real, options);
     const std::vector<TStringPlace> places = Places(strings, list);
     return {positions ? Positions(list, places) : Protocol(sequence, list, places), {}};
 }

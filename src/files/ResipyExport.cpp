@@ -6,11 +6,12 @@
 // import read: a CSV table with the header "a,b,m,n" and one line of four electrode numbers per
 // quadripole; and, in a second file, the electrode positions as ResIPy's electrode import reads them:
 // the header "x,y,z" and one line per electrode, electrode k of the sequence on line k. The electrodes
-// of a one-line survey are numbered along the line (1 for the first from the line's start), the others
-// in the order of their numbers. z points up: surface elevations stand as they are and borehole depths
-// are negative. The remote electrodes of pole arrays are extra electrodes at the end of the list, and
-// then a column "remote" flags them, as ResIPy reads it.
-// Lines end in LF.
+// of a surface line are numbered along the line (1 for the first from the line's start) and placed in
+// the profile frame (x the distance along the line, y 0, z the elevation); the others are numbered in
+// the order of their numbers and placed in real coordinates. z points up: borehole depths are
+// negative. The remote electrodes of pole arrays are extra electrodes at the end of the list, and then
+// a column "remote" flags them; in a borehole survey a column "buried" flags the electrodes below the
+// surface, as ResIPy reads them. Lines end in LF.
 
 namespace {
 
@@ -28,23 +29,25 @@ std::string Sequence(const TSequence& sequence, const TElectrodeList& list) {
 }
 
 std::string Positions(const TElectrodeList& list) {
-    std::string text = "x,y,z" + list.RemoteHeader() + "\n";
+    std::string text = "x,y,z" + list.FlagHeader() + "\n";
     for (size_t k = 0; k < list.Electrodes.size(); ++k) {
         const TListedElectrode& e = list.Electrodes[k];
         text += FormatShortest(e.X) + ',' + FormatShortest(e.Y) + ',' + FormatShortest(e.Z) +
-                list.RemoteField(k) + '\n';
+                list.FlagFields(k) + '\n';
     }
     return text;
 }
 
 } // namespace
 
-TExportText ResipySequenceText(const TSequence& sequence, bool borehole, const TExportOptions& options,
+TExportText ResipySequenceText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                                bool positions) {
-    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", options); !refusal.empty()) {
+    const TSequence& sequence = views.Nominal();
+    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", borehole, options); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     const std::vector<TElectrode> ordered = ElectrodesAlongLine(sequence, ShapeOfSurvey(sequence, borehole));
-    const TElectrodeList list = ListElectrodes(sequence, ordered, borehole, options);
+    const TExportFrame frame = ListFrame(TExportFormat::Resipy, sequence, borehole);
+    const TElectrodeList list = ListElectrodes(views, ordered, borehole, frame, options);
     return {positions ? Positions(list) : Sequence(sequence, list), {}};
 }

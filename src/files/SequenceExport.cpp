@@ -14,57 +14,32 @@ bool Defined(const TSequence& sequence, int32_t number) {
 
 } // namespace
 
-std::optional<TExportFormat> ParseExportFormat(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, TExportFormat>, 5> names{
-        {{"pygimli", TExportFormat::Pygimli},
-         {"r2", TExportFormat::R2},
-         {"resipy", TExportFormat::Resipy},
-         {"r3t", TExportFormat::R3t},
-         {"csv", TExportFormat::Csv}}};
-    for (const auto& [text, format] : names) {
-        if (name == text) {
-            return format;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<TExportFormat> CompanionFormat(TExportFormat format) {
-    if (format == TExportFormat::Resipy) {
-        return TExportFormat::ResipyElectrodes;
-    }
-    if (format == TExportFormat::R3t) {
-        return TExportFormat::R3tElectrodes;
-    }
-    return std::nullopt;
-}
-
 std::string CompanionFileName(const std::string& fileName) {
     std::filesystem::path path(fileName);
     path.replace_filename(path.stem().string() + "-electrodes.csv");
     return path.string();
 }
 
-TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, bool borehole,
+TExportText ExportSequenceText(TExportFormat format, const TSurveyViews& views, bool borehole,
                                const TExportOptions& options) {
-    if (std::string refusal = CommonExportRefusal(sequence); !refusal.empty()) {
+    if (std::string refusal = CommonExportRefusal(views.Nominal()); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     switch (format) {
     case TExportFormat::Pygimli:
-        return PygimliDataText(sequence, borehole);
+        return PygimliDataText(views, borehole);
     case TExportFormat::R2:
-        return R2ProtocolText(sequence, borehole, options);
+        return R2ProtocolText(views, borehole, options);
     case TExportFormat::Resipy:
     case TExportFormat::ResipyElectrodes:
-        return ResipySequenceText(sequence, borehole, options, format == TExportFormat::ResipyElectrodes);
+        return ResipySequenceText(views, borehole, options, format == TExportFormat::ResipyElectrodes);
     case TExportFormat::R3t:
     case TExportFormat::R3tElectrodes:
-        return R3tProtocolText(sequence, borehole, options, format == TExportFormat::R3tElectrodes);
+        return R3tProtocolText(views, borehole, options, format == TExportFormat::R3tElectrodes);
     case TExportFormat::Csv:
         break;
     }
-    return CsvTableText(sequence, borehole);
+    return CsvTableText(views, borehole);
 }
 
 std::string CommonExportRefusal(const TSequence& sequence) {

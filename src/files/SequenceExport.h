@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/SafeFileSave.h"
+#include "geometry/SurveyViews.h"
 #include "model/Sequence.h"
 
 #include <array>
@@ -45,7 +46,7 @@ struct TExportText {
     std::string Refusal;
 };
 
-// The format named "pygimli", "r2", "resipy", "r3t" or "csv".
+// The format of that name in the table of formats (ExportFormats), or nothing.
 std::optional<TExportFormat> ParseExportFormat(std::string_view name);
 
 // The format of the electrode file written beside an export of that format (ResIPy reads the sequence
@@ -56,17 +57,19 @@ std::optional<TExportFormat> CompanionFormat(TExportFormat format);
 std::string CompanionFileName(const std::string& fileName);
 
 // The export of the document's quadripole table and electrodes, for a surface or a borehole survey.
-TExportText ExportSequenceText(TExportFormat format, const TSequence& sequence, bool borehole,
+// The order of the electrodes comes from the nominal nodes, their positions from where they stand, in
+// the format's frame.
+TExportText ExportSequenceText(TExportFormat format, const TSurveyViews& views, bool borehole,
                                const TExportOptions& options = {});
 
 // Each format's writer.
-TExportText PygimliDataText(const TSequence& sequence, bool borehole);
-TExportText R2ProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options = {});
-TExportText ResipySequenceText(const TSequence& sequence, bool borehole, const TExportOptions& options,
+TExportText PygimliDataText(const TSurveyViews& views, bool borehole);
+TExportText R2ProtocolText(const TSurveyViews& views, bool borehole, const TExportOptions& options = {});
+TExportText ResipySequenceText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                                bool positions);
-TExportText R3tProtocolText(const TSequence& sequence, bool borehole, const TExportOptions& options,
+TExportText R3tProtocolText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                             bool positions);
-TExportText CsvTableText(const TSequence& sequence, bool borehole);
+TExportText CsvTableText(const TSurveyViews& views, bool borehole);
 
 // Why the table cannot be exported in any format (no quadripole, or one naming an electrode that is not
 // defined), or an empty text.

@@ -8,10 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 
 namespace {
@@ -55,14 +56,31 @@ std::vector<std::string> PositionFields(std::string_view line) {
     return fields;
 }
 
+// A column name reduced to its letters, digits and "#", in lower case, without a unit in brackets:
+// "Ortho. Height (m)" is "orthoheight", "Point ID" is "pointid".
+std::string ColumnKey(std::string_view name) {
+    name = name.substr(0, name.find_first_of("([{"));
+    std::string key;
+    for (const char c : Lowered(name)) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '#') {
+            key += c;
+        }
+    }
+    return key;
+}
+
+// The first column whose name is one of wanted, the names tried in their order; taken columns are
+// passed over.
 std::optional<size_t> FindName(const std::vector<std::string>& names,
                                std::initializer_list<std::string_view> wanted,
                                std::initializer_list<std::optional<size_t>> taken = {}) {
-    for (size_t column = 0; column < names.size(); ++column) {
-        const std::string name = Lowered(names[column]);
-        const bool free = std::find(taken.begin(), taken.end(), std::optional<size_t>(column)) == taken.end();
-        if (free && std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
-            return column;
+    for (const std::string_view key : wanted) {
+        for (size_t column = 0; column < names.size(); ++column) {
+            const bool free =
+                std::find(taken.begin(), taken.end(), std::optional<size_t>(column)) == taken.end();
+            if (free && ColumnKey(names[column]) == key) {
+                return column;
+            }
         }
     }
     return std::nullopt;
@@ -77,12 +95,16 @@ struct THeader {
     std::optional<size_t> Number;
 
     explicit THeader(const std::vector<std::string>& names)
-        : X(FindName(names, {"x", "east", "easting", "e"})), Y(FindName(names, {"y", "north", "northing"})),
-          Z(FindName(names, {"z", "elevation", "elev", "height", "h", "alt", "altitude", "depth"})) {
-        if (!Y && X && Lowered(names[*X]) == "e") {
+        : X(FindName(names, {"x", "easting", "east", "e"})), Y(FindName(names, {"y", "northing", "north"})),
+          Z(FindName(names, {"z", "elevation", "elev", "orthoheight", "orthometricheight", "height", "h",
+                             "alt", "altitude", "depth"})) {
+        if (!Y && X && ColumnKey(names[*X]) == "e") {
             Y = FindName(names, {"n"});
         }
-        Number = FindName(names, {"number", "no", "nr", "num", "id", "n", "electrode", "#"}, {X, Y, Z});
+        Number = FindName(names,
+                          {"number", "no", "nr", "num", "id", "pointid", "point", "pt", "ptid", "name",
+                           "pointname", "station", "stn", "electrode", "n", "#"},
+                          {X, Y, Z});
     }
 
     bool NamesAnAxis() const { return X || Y || Z; }
@@ -110,6 +132,18 @@ struct THeader {
 bool AllNumbers(const std::vector<std::string>& fields) {
     return std::all_of(fields.begin(), fields.end(),
                        [](const std::string& field) { return ParseDecimalDouble(field).has_value(); });
+}
+
+// The electrode number of a point: a whole number, or the one that ends a name ("E18", "P-18").
+std::optional<int32_t> PointNumber(std::string_view text) {
+    if (const std::optional<int32_t> whole = ParseDecimalInteger(text)) {
+        return whole;
+    }
+    const size_t digits = text.find_last_not_of("0123456789") + 1;
+    const std::string_view name = text.substr(0, digits);
+    const bool named = std::any_of(name.begin(), name.end(),
+                                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    return named && digits < text.size() ? ParseDecimalInteger(text.substr(digits)) : std::nullopt;
 }
 
 class TPositionReader {
@@ -192,10 +226,16 @@ class TPositionReader {
 
     void ReadPosition(const std::vector<std::string>& fields, size_t index) {
         const TPositionColumns& c = *Columns;
+        if (!c.Number && Result.Positions.size() >= static_cast<size_t>(LastScannedSlot)) {
+            Refuse(index, "a table without a number column holds at most " + std::to_string(LastScannedSlot) +
+                              " electrodes, numbered 1 to " + std::to_string(LastScannedSlot) +
+                              " in line order");
+            return;
+        }
         const bool complete = fields.size() >= c.Needed();
         const std::optional<int32_t> number =
             !complete  ? std::nullopt
-            : c.Number ? ParseDecimalInteger(fields[*c.Number])
+            : c.Number ? PointNumber(fields[*c.Number])
                        : std::optional<int32_t>(static_cast<int32_t>(Result.Positions.size() + 1));
         const auto x = complete ? ParseCoordinate(fields[c.X]) : std::nullopt;
         const auto y = complete ? ParseCoordinate(fields[c.Y]) : std::nullopt;
@@ -207,9 +247,12 @@ class TPositionReader {
                                "the coordinates x, y and z");
             return;
         }
-        if (!Numbers.insert(*number).second) {
+        const auto [first, added] = FirstLines.emplace(*number, index);
+        if (!added) {
             AddLineProblem(Result.Problems, index,
-                           "electrode " + std::to_string(*number) + " is listed a second time");
+                           "electrode " + std::to_string(*number) +
+                               " is listed a second time, first on line " +
+                               std::to_string(first->second + 1));
             return;
         }
         Result.Positions.push_back({*number, *x, *y, *z});
@@ -220,7 +263,8 @@ class TPositionReader {
     bool Stopped = false;
     bool TitleSeen = false;
     size_t FirstLine = 0;
-    std::set<int32_t> Numbers;
+    // The line (index) of each electrode number read.
+    std::map<int32_t, size_t> FirstLines;
 };
 
 } // namespace

@@ -29,14 +29,16 @@ inline double UnifiedVertical(double depth) {
     return depth == 0.0 ? 0.0 : -depth;
 }
 
-// The electrode numbered number at a position read with those columns: 3-D files (a z column) give
-// X = x, Y = y, Z = -z; 2-D files give X = x, Y = 0 and Z = minus the vertical (y, or z).
+// The electrode numbered number at a position read with those columns, its Z the height as pyGIMLi
+// writes it (upwards): 3-D files (a z column) give X = x, Y = y, Z = z; 2-D files give X = x, Y = 0 and
+// Z = the vertical (y, or z). A surface survey keeps that Z as its elevation; a borehole survey takes
+// the depth UnifiedVertical(Z).
 inline TElectrode ElectrodeFromUnified(const TUnifiedPosition& position, const TUnifiedColumns& columns,
                                        int32_t number) {
     if (columns.Z && columns.Y) {
         return {static_cast<float>(position.X), static_cast<float>(position.Y),
-                static_cast<float>(UnifiedVertical(position.Z)), number};
+                static_cast<float>(position.Z), number};
     }
     const double vertical = columns.Z ? position.Z : position.Y;
-    return {static_cast<float>(position.X), 0.0F, static_cast<float>(UnifiedVertical(vertical)), number};
+    return {static_cast<float>(position.X), 0.0F, static_cast<float>(vertical), number};
 }

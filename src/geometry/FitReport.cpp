@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 namespace {
@@ -62,6 +63,25 @@ std::vector<std::string> DescribeNodeDistances(const TNominalGrid& grid, double 
             line += "; the arrays leave it out";
         }
         lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribeEmptyNodes(const TNominalGrid& grid) {
+    std::set<std::pair<int32_t, int32_t>> held;
+    for (const TNodePlace& place : grid.Kept) {
+        held.emplace(place.Row, place.Column);
+    }
+    std::vector<std::string> lines;
+    for (int32_t row = 0; row < grid.YSize; ++row) {
+        for (int32_t column = 0; column < grid.XSize; ++column) {
+            if (held.contains({row, column})) {
+                continue;
+            }
+            const std::string node = grid.Shape == TLayoutShape::Grid ? Node({0, column, row, 0.0, 0})
+                                                                      : std::to_string(column + 1);
+            lines.push_back("node " + node + " has no electrode");
+        }
     }
     return lines;
 }

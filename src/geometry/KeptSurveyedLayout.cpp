@@ -20,9 +20,9 @@ void TKeptSurveyedLayout::Forget() {
     Nodes.clear();
 }
 
-std::unique_ptr<TSequence> TKeptSurveyedLayout::View(const TSequence& sequence, TSiteView view) const {
+std::optional<TSurveyedLayout> TKeptSurveyedLayout::Still(const TSequence& sequence) const {
     if (!Layout) {
-        return nullptr;
+        return std::nullopt;
     }
     TSurveyedLayout still = *Layout;
     bool any = false;
@@ -36,7 +36,7 @@ std::unique_ptr<TSequence> TKeptSurveyedLayout::View(const TSequence& sequence, 
         any = any || still.Sites[number].has_value();
     }
     if (!any) {
-        return nullptr;
+        return std::nullopt;
     }
-    return SurveyedDocument(sequence, still, still.Line ? view : TSiteView::Surveyed);
+    return still;
 }

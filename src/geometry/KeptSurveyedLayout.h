@@ -3,7 +3,6 @@
 #include "geometry/SurveyedLayout.h"
 #include "model/Sequence.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,9 +16,9 @@ class TKeptSurveyedLayout {
     void Forget();
     bool Kept() const { return Layout.has_value(); }
 
-    // A copy of the document with the electrodes where they stand (along the profile of a line with
-    // TSiteView::Profile), or none when no layout is kept or no electrode is still on its node.
-    std::unique_ptr<TSequence> View(const TSequence& sequence, TSiteView view) const;
+    // The sites of the electrodes still on their nodes (for TSurveyViews), or none when no layout is
+    // kept or no electrode is still on its node.
+    std::optional<TSurveyedLayout> Still(const TSequence& sequence) const;
 
   private:
     std::optional<TSurveyedLayout> Layout;

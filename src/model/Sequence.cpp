@@ -4,7 +4,6 @@
 #include <cstring>
 
 TSequence::TSequence() {
-    Quadripoles.fill(TQuadripole{0, 0, 0, 0});
     Spacings.fill(TSpacing{0.0F, {}});
     QuadCount = 0;
     ArrayType = 2;

@@ -115,3 +115,16 @@ std::vector<TPlotPoint> PlotPoints(const TSequence& sequence, bool borehole) {
     RankLevels(points, levelKeys);
     return points;
 }
+
+std::vector<TPlotPoint> PlotPoints(const TSurveyViews& views, bool borehole) {
+    std::vector<TPlotPoint> points = PlotPoints(views.Drawn(), borehole);
+    if (!views.Surveyed()) {
+        return points;
+    }
+    const std::vector<TPlotPoint> nominal = PlotPoints(views.Nominal(), borehole);
+    for (size_t i = 0; i < points.size() && i < nominal.size(); ++i) {
+        points[i].K = GeometricFactor(views.Standing(), points[i].Index);
+        points[i].Level = points[i].Drawn ? nominal[i].Level : 0;
+    }
+    return points;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/SurveyViews.h"
 #include "model/Sequence.h"
 
 #include <cstdint>
@@ -31,3 +32,8 @@ struct TPlotPoint {
 
 // The plotting point of each of the first QuadCount quadripoles, in table order.
 std::vector<TPlotPoint> PlotPoints(const TSequence& sequence, bool borehole);
+
+// The same for a survey that may have surveyed positions: the points are placed where the electrodes
+// are drawn (along the profile of a line), K is that of where they stand in three dimensions, and the
+// level is that of the nominal nodes, the depth level the arrays were generated on.
+std::vector<TPlotPoint> PlotPoints(const TSurveyViews& views, bool borehole);

@@ -20,8 +20,8 @@ class TDocumentSite {
     virtual void ReturnToFirstStep() = 0;
     // Whether the array panel of step 4 is shown, where a sequence is computed.
     virtual bool AtArrayStep() const = 0;
-    // The electrode table was replaced: the grid is built from it again, its undo history forgotten
-    // and the count shown.
+    // The electrode table was replaced: the grid is built from it again, its undo history forgotten,
+    // the count shown and the grid fields and origin of step 1 show the document's.
     virtual void ShowReplacedElectrodes() = 0;
     // Commits the electrode grid into the table; false when a number is refused.
     virtual bool CommitGrid() = 0;
@@ -32,6 +32,8 @@ class TDocumentSite {
     // Stores what is typed into the planning boxes but not yet taken (the focus still in the box, or
     // gone to a menu).
     virtual void StorePlanningEdits() = 0;
+    // Selects a surface survey in step 1.
+    virtual void SelectSurfaceSurvey() = 0;
     // The survey type, the optimiser and the time per injection as the window shows them.
     virtual TPlanOptions CurrentPlanOptions() = 0;
     // Plans the sequence (generated, or the table as it stands), optimises it and shows its figures.

@@ -51,6 +51,8 @@ class TGridHistory : public QObject {
     void Forget();
     // Whether steps are being taken back or done again now.
     bool Replaying() const { return Replay; }
+    // Whether changes heard wait for the end of this turn of the event loop to become a step.
+    bool StepOpen() const { return !Pending.empty(); }
 
     // For the steps: writes the changes backwards (forwards), the register following each cell.
     void Apply(const std::vector<TChange>& changes, bool backwards);

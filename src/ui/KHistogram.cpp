@@ -111,14 +111,14 @@ void TKHistogram::PaintCountAxis(QPainter& painter, const QRectF& plot, const st
     painter.restore();
 }
 
-// |K| below the bars: the smallest and largest edges and the 1-2-5 steps of each decade that fit.
+// |K| below the bars: the powers of ten, evenly, and the smallest and largest |K| of the sequence.
 void TKHistogram::PaintValueAxis(QPainter& painter, const QRectF& plot, double span) {
     const QFontMetricsF metrics = painter.fontMetrics();
-    const double low = std::pow(10.0, First);
-    const double high = std::pow(10.0, First + span);
+    const auto [smallest, largest] = std::minmax_element(Magnitudes.begin(), Magnitudes.end());
     const auto at = [&](double k) { return plot.left() + (std::log10(k) - First) / span * plot.width(); };
-    const auto ticks = FittingTicks(
-        ScaleTicks(low, high, true, false, 0), at,
+    const auto ticks = LogarithmicDataTicks(
+        std::pow(10.0, First), std::pow(10.0, First + span), std::pow(10.0, *smallest),
+        std::pow(10.0, *largest), at,
         [&metrics](const QString& label) { return metrics.horizontalAdvance(label); },
         metrics.horizontalAdvance(QLatin1Char(' ')));
     for (const TScaleTick& tick : ticks) {

@@ -110,11 +110,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void Saveas1Click();
     // Exchange with other tools (File menu).
     void Importsequence1Click();
-    void Pygimlidata1Click();
-    void Resipyprotocol1Click();
-    void Csvtable1Click();
-    void Resipycsv1Click();
-    void R3tprotocol1Click();
+    void ExportClick(QAction* action);
     void Importelectrodes1Click();
     // Optimiser choice and time per injection.
     void OptimiserCBChange();
@@ -135,6 +131,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void CloseGridEditStep() override;
     void MarkGridSaved() override;
     void StorePlanningEdits() override;
+    void SelectSurfaceSurvey() override;
     TPlanOptions CurrentPlanOptions() override;
     void PlanAndShow(bool generate) override;
     void ShowSequencePlanned(bool planned) override;
@@ -256,11 +253,6 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QAction* Saveas1 = nullptr;
     QAction* Importsequence1 = nullptr;
     QMenu* Exportsequence1 = nullptr;
-    QAction* Pygimlidata1 = nullptr;
-    QAction* Resipyprotocol1 = nullptr;
-    QAction* Csvtable1 = nullptr;
-    QAction* Resipycsv1 = nullptr;
-    QAction* R3tprotocol1 = nullptr;
     QAction* Importelectrodes1 = nullptr;
     QMenu* Voir1 = nullptr;
     QAction* Rubriquedaide1 = nullptr;

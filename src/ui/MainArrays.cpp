@@ -194,16 +194,19 @@ void TMainFrm::PlanAndShowFigures(bool generate) {
         const TPlanResult result = designed   ? PlanDesign(options)
                                    : generate ? ComputeSequence(*Document, options)
                                               : PlanQuadripoles(*Document, options);
-        statisticsDialog.SetPlanResult(result);
+        statisticsDialog.SetPlanResult(result, options.InjectionTime);
+        if (designed) {
+            statisticsDialog.ShowDesignBudget(result.Statistics.OptimizedInjections, CurrentDesignBudget());
+        }
         SurveyDocument->SequencePlanned(generate, options);
         cut = CutSequenceSentence(result);
     }
-    // The empty sequence replaces the one before, but there are no statistics to show.
+    // The empty sequence replaces the one before; its statistics are zeros.
     if (Document->NbNodes == 0) {
-        Say(QStringLiteral("No electrode on the grid: nothing to compute"));
-        return;
+        Say(QStringLiteral("No electrode on the grid: the sequence is empty"));
+    } else {
+        SetUnsavedWork(true);
     }
-    SetUnsavedWork(true);
     if (!cut.isEmpty()) {
         Say(cut);
     }
@@ -218,8 +221,7 @@ void TMainFrm::ViewBtnClick() {
         return;
     }
     // Geometric factors of surveyed electrodes are those of where they stand.
-    const std::unique_ptr<TSequence> located =
-        SurveyDocument->SurveyedView(TSiteView::Surveyed, BoreholeRb->isChecked());
-    TEditSequenceFrm viewer(located ? *located : *Document, this);
+    const TSurveyViews views = SurveyDocument->Views(BoreholeRb->isChecked());
+    TEditSequenceFrm viewer(views.Standing(), this);
     viewer.exec();
 }

@@ -6,7 +6,9 @@
 #include "ui/SurveyDocument.h"
 #include "ui/platform/MessageBox.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 bool TMainFrm::DesignChosen() const {
@@ -18,6 +20,9 @@ void TMainFrm::ShowDesignChoice() {
     const bool designed = DesignChosen();
     DesignControls->ShowBudgetFor(BoreholeRb->isChecked(), Document->ArrayType);
     FirstSpacingGb->setVisible(!designed);
+    // No optimiser reorders a design's chains.
+    OptimisationLbl->setEnabled(!designed);
+    OptimiserCB->setEnabled(!designed);
     if (designed) {
         SecondSpacingGb->hide();
         ThirdSpacingGb->hide();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 QWidget* TMainFrm::DocumentWindow() {
     return this;
@@ -29,6 +30,12 @@ bool TMainFrm::AtArrayStep() const {
 // The grid of step 3 is built from the new electrodes on the way through the steps.
 void TMainFrm::ShowReplacedElectrodes() {
     ElectrodeGrid->DocumentReplaced();
+    ShowGridFields();
+}
+
+void TMainFrm::SelectSurfaceSurvey() {
+    SurfaceRb->setChecked(true);
+    TypeOfMeasurementClick();
 }
 
 bool TMainFrm::CommitGrid() {

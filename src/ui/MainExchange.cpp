@@ -1,11 +1,13 @@
 #include "ui/Main.h"
 
-#include "files/SequenceExport.h"
+#include "files/ExportFormats.h"
 #include "ui/GuardedHandler.h"
 #include "ui/SurveyDocument.h"
 
 #include <QAction>
 #include <QMenu>
+
+#include <string>
 
 namespace {
 
@@ -21,21 +23,19 @@ void TMainFrm::BuildExchangeMenu() {
     Importsequence1 = AddNamedAction(File1, "Importsequence1", "Import sequence...");
     Exportsequence1 = File1->addMenu("Export sequence");
     Exportsequence1->setObjectName("Exportsequence1");
-    Pygimlidata1 = AddNamedAction(Exportsequence1, "Pygimlidata1", "pyGIMLi unified data...");
-    Resipyprotocol1 = AddNamedAction(Exportsequence1, "Resipyprotocol1", "ResIPy protocol...");
-    Resipycsv1 = AddNamedAction(Exportsequence1, "Resipycsv1", "ResIPy CSV sequence...");
-    R3tprotocol1 = AddNamedAction(Exportsequence1, "R3tprotocol1", "R3t protocol...");
-    Csvtable1 = AddNamedAction(Exportsequence1, "Csvtable1", "CSV table...");
+    // One command per export format; each calls the one export handler with its format.
+    for (const TExportFormatEntry& entry : ExportFormats()) {
+        QAction* action = AddNamedAction(
+            Exportsequence1, std::string(entry.Command).c_str(),
+            QString::fromUtf8(entry.Caption.data(), static_cast<qsizetype>(entry.Caption.size())));
+        action->setData(static_cast<int>(entry.Format));
+    }
     Importelectrodes1 = AddNamedAction(File1, "Importelectrodes1", "Import electrodes...");
 }
 
 void TMainFrm::ConnectExchangeHandlers() {
     ConnectHandler(Importsequence1, &QAction::triggered, this, &TMainFrm::Importsequence1Click);
-    ConnectHandler(Pygimlidata1, &QAction::triggered, this, &TMainFrm::Pygimlidata1Click);
-    ConnectHandler(Resipyprotocol1, &QAction::triggered, this, &TMainFrm::Resipyprotocol1Click);
-    ConnectHandler(Resipycsv1, &QAction::triggered, this, &TMainFrm::Resipycsv1Click);
-    ConnectHandler(R3tprotocol1, &QAction::triggered, this, &TMainFrm::R3tprotocol1Click);
-    ConnectHandler(Csvtable1, &QAction::triggered, this, &TMainFrm::Csvtable1Click);
+    ConnectHandler(Exportsequence1, &QMenu::triggered, this, &TMainFrm::ExportClick);
     ConnectHandler(Importelectrodes1, &QAction::triggered, this, &TMainFrm::Importelectrodes1Click);
 }
 
@@ -43,26 +43,12 @@ void TMainFrm::Importsequence1Click() {
     SurveyDocument->ImportSequence();
 }
 
-void TMainFrm::Pygimlidata1Click() {
-    SurveyDocument->Export(TExportFormat::Pygimli, "pyGIMLi unified data (*.dat *.ohm)", "dat");
-}
-
-void TMainFrm::Resipyprotocol1Click() {
-    SurveyDocument->Export(TExportFormat::R2, "ResIPy protocol (*.dat)", "dat");
-}
-
-// ResIPy's custom sequence a,b,m,n, with the electrode positions beside it ("name-electrodes.csv").
-void TMainFrm::Resipycsv1Click() {
-    SurveyDocument->Export(TExportFormat::Resipy, "ResIPy CSV sequence (*.csv)", "csv");
-}
-
-// R3t's protocol, with the electrode positions beside it ("name-electrodes.csv").
-void TMainFrm::R3tprotocol1Click() {
-    SurveyDocument->Export(TExportFormat::R3t, "R3t protocol (*.dat)", "dat");
-}
-
-void TMainFrm::Csvtable1Click() {
-    SurveyDocument->Export(TExportFormat::Csv, "CSV table (*.csv)", "csv");
+// The export command of one format of the table.
+void TMainFrm::ExportClick(QAction* action) {
+    if (const TExportFormatEntry* entry =
+            FindExportFormat(static_cast<TExportFormat>(action->data().toInt()))) {
+        SurveyDocument->Export(*entry);
+    }
 }
 
 void TMainFrm::Importelectrodes1Click() {

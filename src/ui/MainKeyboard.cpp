@@ -65,7 +65,9 @@ void TMainFrm::BuildKeyboard() {
     addAction(MenuBarShortcut);
     ConnectHandler(MenuBarShortcut, &QAction::triggered, this, &TMainFrm::MenuBarShortcutClick);
 
-    // Tab moves between the cells of the grid; Ctrl+Tab leaves it.
+    // Tab leaves the grid like any other control (Ctrl+Tab too, also from an open cell editor); the
+    // arrow keys and Enter move between its cells.
+    StringGrid->setTabKeyNavigation(false);
     auto* leaveForward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), StringGrid);
     leaveForward->setObjectName("LeaveGridForward");
     leaveForward->setContext(Qt::WidgetWithChildrenShortcut);

@@ -146,7 +146,7 @@ QGroupBox* TMainFrm::BuildTypeOfMeasurementGb() {
     for (QRadioButton* type : {SurfaceRb, BoreholeRb}) {
         type->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
-    Next1Btn = MakeStepButton("Next1Btn", "Next", true);
+    Next1Btn = MakeStepButton("Next1Btn", "&Next", true);
     Next1Btn->setFlat(true);
 
     auto* layout = new QGridLayout(TypeOfMeasurementGb);
@@ -190,8 +190,8 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     YGridSizeLbl = MakeNamed<QLabel>("YGridSizeLbl", "Y grid size :");
     ZGridSizeLbl = MakeNamed<QLabel>("ZGridSizeLbl", "Z grid size :");
     QHBoxLayout* yzSize = SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD");
-    Previous2Btn = MakeStepButton("Previous2Btn", "Previous", false);
-    Next2Btn = MakeStepButton("Next2Btn", "Next", true);
+    Previous2Btn = MakeStepButton("Previous2Btn", "&Previous", false);
+    Next2Btn = MakeStepButton("Next2Btn", "&Next", true);
     OriginLbl = MakeNamed<QLabel>("OriginLbl", "");
     OriginLbl->hide();
 
@@ -204,7 +204,6 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     layout->addWidget(XGridOffsetLblx, 0, 4);
     layout->addWidget(XGridSizeLbl, 0, 5);
     layout->addLayout(xSize, 0, 6);
-    layout->addWidget(OriginLbl, 0, 7, Qt::AlignRight);
     layout->addWidget(Previous2Btn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     for (QLabel* caption : {YGridSpacingLbl, ZGridSpacingLbl}) {
         layout->addWidget(caption, 1, 1);
@@ -219,6 +218,8 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     }
     layout->addLayout(yzSize, 1, 6);
     layout->addWidget(Next2Btn, 1, 7, Qt::AlignRight | Qt::AlignBottom);
+    // Under the offsets, across the captions and edits: a long origin widens nothing.
+    layout->addWidget(OriginLbl, 2, 1, 1, 6);
     layout->setColumnStretch(6, 1);
     for (QLabel* zCaption : {ZGridSpacingLbl, ZGridOffsetLbl, ZGridSizeLbl}) {
         zCaption->hide();
@@ -233,7 +234,7 @@ QFrame* TMainFrm::BuildBottomPanel() {
     BottomPanel = MakePanel("BottomPanel", QFrame::Plain);
     QuadripolePanel2 = MakePanel("QuadripolePanel2", QFrame::Raised);
     QuadripolePanel2->setFixedWidth(TPanelScrollArea::WidthFor(QuadripolePanel1));
-    Previous4Btn = MakeStepButton("Previous4Btn", "Previous", false);
+    Previous4Btn = MakeStepButton("Previous4Btn", "&Previous", false);
     auto* quadripoleLayout = new QHBoxLayout(QuadripolePanel2);
     quadripoleLayout->setContentsMargins(4, 2, 4, 2);
     quadripoleLayout->addWidget(Previous4Btn);
@@ -251,7 +252,7 @@ QFrame* TMainFrm::BuildBottomPanel() {
 QFrame* TMainFrm::BuildCoordinatePanel() {
     CoordinatePanel = MakePanel("CoordinatePanel", QFrame::Raised);
     Panel1 = MakeNamed<QFrame>("Panel1");
-    Previous3Btn = MakeStepButton("Previous3Btn", "Previous", false);
+    Previous3Btn = MakeStepButton("Previous3Btn", "&Previous", false);
     VerifGridBtn = MakeNamed<QPushButton>("VerifGridBtn", "Refresh");
     ClearBtn = MakeNamed<QPushButton>("ClearBtn", "Clear");
     NbNodesLbl = MakeNamed<QLabel>("NbNodesLbl", "Nb Nodes :");
@@ -272,7 +273,7 @@ QFrame* TMainFrm::BuildCoordinatePanel() {
 
     Panel2 = MakeNamed<QFrame>("Panel2");
     Panel2->setFixedWidth(NextPanelWidth);
-    New3Btn = MakeStepButton("New3Btn", "Next", true);
+    New3Btn = MakeStepButton("New3Btn", "&Next", true);
     auto* panel2Layout = new QHBoxLayout(Panel2);
     panel2Layout->setContentsMargins(4, 2, 4, 2);
     panel2Layout->addWidget(New3Btn);

@@ -14,10 +14,11 @@ void TMainFrm::PictureBtnClick() {
     }
     // Surveyed electrodes are drawn where they stand, along the profile of a line.
     const bool borehole = BoreholeRb->isChecked();
-    const std::unique_ptr<TSequence> located = SurveyDocument->SurveyedView(TSiteView::Profile, borehole);
-    TPictureFrm picture(located ? *located : *Document, borehole, this);
+    const TSurveyViews views = SurveyDocument->Views(borehole);
+    TPictureFrm picture(views, borehole, this);
     const TPlanOptions options = PlanOptions();
-    picture.SetExportContext(
-        options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser)) : QString(), LastDirectory);
+    picture.SetExportContext(options.Optimise ? QString::fromUtf8(OptimiserName(options.Optimiser))
+                                              : QString(),
+                             LastDirectory, SurveyDocument->FileName());
     picture.exec();
 }

@@ -92,10 +92,10 @@ QFrame* TMainFrm::BuildQuadripolePanel1() {
         BuildSpacingGb("SecondSpacingGb", "Second spacing", Spacing2CB, DepthLevel2Btn, DepthLevel2Txt);
     ThirdSpacingGb =
         BuildSpacingGb("ThirdSpacingGb", "Third spacing", Spacing3CB, DepthLevel3Btn, DepthLevel3Txt);
-    ComputeBtn = MakeCommandButton("ComputeBtn", "Compute", "system-run");
-    ViewBtn = MakeCommandButton("ViewBtn", "View", "document-print-preview");
+    ComputeBtn = MakeCommandButton("ComputeBtn", "&Compute", "system-run");
+    ViewBtn = MakeCommandButton("ViewBtn", "&View", "document-print-preview");
     BitBtn1 = MakeCommandButton("BitBtn1", "Save as", "document-save-as");
-    PictureBtn = MakeCommandButton("PictureBtn", "Picture", "image-x-generic");
+    PictureBtn = MakeCommandButton("PictureBtn", "P&icture", "image-x-generic");
     PictureBtn->setEnabled(false);
     RollAlongBtn = MakeCommandButton("RollAlongBtn", "Roll-along...", "media-seek-forward");
     QualityControls = new TQualityControls(this);

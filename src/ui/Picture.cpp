@@ -15,6 +15,7 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,8 +67,9 @@ QPushButton* MakeButton(const char* name, const QString& caption) {
 
 } // namespace
 
-TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent)
-    : QDialog(parent), Sequence(sequence), Borehole(borehole), Points(PlotPoints(sequence, borehole)) {
+TPictureFrm::TPictureFrm(const TSurveyViews& views, bool borehole, QWidget* parent)
+    : QDialog(parent), Sequence(views.Drawn()), Standing(views.Standing()), Borehole(borehole),
+      Points(PlotPoints(views, borehole)), AlongProfile(views.SurveyedLine()) {
     setWindowTitle(tr("Picture"));
     PictureCanvas = MakeNamed<TPictureCanvas>("PictureCanvas");
     ViewList = MakeNamed<QComboBox>("ViewList");
@@ -105,7 +107,8 @@ TPictureFrm::TPictureFrm(const TSequence& sequence, bool borehole, QWidget* pare
     // A line's model resolution under its pseudosection.
     auto* sections = new QVBoxLayout;
     sections->addWidget(PictureCanvas, 2);
-    if (TResolutionSection* resolution = TResolutionSection::Make(sequence, borehole)) {
+    if (TResolutionSection* resolution = TResolutionSection::Make(Sequence, borehole)) {
+        resolution->AlignUnder(PictureCanvas);
         sections->addWidget(resolution, 1);
     }
     body->addLayout(sections, 1);
@@ -179,7 +182,7 @@ std::optional<double> TPictureFrm::KLimit() const {
 TPictureOptions TPictureFrm::Options() const {
     const auto view = static_cast<size_t>(std::max(ViewList->currentIndex(), 0));
     return {Views[std::min(view, Views.size() - 1)],
-            static_cast<TColourBy>(ColourList->currentData().toInt()), KLimit()};
+            static_cast<TColourBy>(ColourList->currentData().toInt()), KLimit(), AlongProfile};
 }
 
 void TPictureFrm::ShowPicture(bool fit) {
@@ -218,8 +221,7 @@ void TPictureFrm::ExportSvgBtnClick() {
 void TPictureFrm::Export(const QString& filter, const QString& suffix) {
     const QString folder = LastDirectory != nullptr ? *LastDirectory : QString();
     const QString fileName = TFileDialog::GetSaveFileName(
-        this, {tr("Export picture"), folder + PictureFileStem(Sequence, Borehole) + QLatin1Char('.') + suffix,
-               filter, suffix});
+        this, {tr("Export picture"), folder + ExportStem() + QLatin1Char('.') + suffix, filter, suffix});
     if (fileName.isEmpty()) {
         return;
     }
@@ -233,9 +235,17 @@ void TPictureFrm::Export(const QString& filter, const QString& suffix) {
     }
 }
 
-void TPictureFrm::SetExportContext(const QString& optimiser, QString& lastDirectory) {
+void TPictureFrm::SetExportContext(const QString& optimiser, QString& lastDirectory,
+                                   const QString& documentFile) {
     Optimiser = optimiser;
     LastDirectory = &lastDirectory;
+    DocumentStem = documentFile.isEmpty() ? QString() : QFileInfo(documentFile).completeBaseName();
+}
+
+// The document's name, then what the picture shows.
+QString TPictureFrm::ExportStem() const {
+    const QString shown = PictureFileStem(Sequence, Borehole);
+    return DocumentStem.isEmpty() ? shown : DocumentStem + QLatin1Char('-') + shown;
 }
 
 void TPictureFrm::ViewerBtnClick() {
@@ -244,9 +254,8 @@ void TPictureFrm::ViewerBtnClick() {
 
 void TPictureFrm::ShowViewer() {
     if (Viewer.isNull()) {
-        Viewer = new TEditSequenceFrm(Sequence, this);
+        Viewer = new TEditSequenceFrm(Standing, this);
         Viewer->setAttribute(Qt::WA_DeleteOnClose);
-        Viewer->adjustSize();
         Viewer->move(
             BesideThePicture(frameGeometry(), Viewer->frameGeometry().size(), screen()->availableGeometry()));
     }

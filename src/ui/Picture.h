@@ -26,11 +26,12 @@ class TPictureCanvas;
 class TPictureFrm : public QDialog {
     Q_OBJECT
   public:
-    TPictureFrm(const TSequence& sequence, bool borehole, QWidget* parent = nullptr);
+    TPictureFrm(const TSurveyViews& views, bool borehole, QWidget* parent = nullptr);
 
     // The optimiser named in the exported pictures' title (empty when the sequence was not
-    // optimised), and the folder the export dialogs start in, which follows the folder chosen.
-    void SetExportContext(const QString& optimiser, QString& lastDirectory);
+    // optimised), the folder the export dialogs start in, which follows the folder chosen, and the
+    // document's file (empty before it has one), whose name begins the exported pictures' names.
+    void SetExportContext(const QString& optimiser, QString& lastDirectory, const QString& documentFile);
 
     // The limit typed in KLimitEdit: none when empty, or when the text is not a positive number.
     std::optional<double> KLimit() const;
@@ -54,14 +55,19 @@ class TPictureFrm : public QDialog {
     void Export(const QString& filter, const QString& suffix);
     // Opens the sequence viewer beside the picture, or brings it to the front.
     void ShowViewer();
+    QString ExportStem() const;
 
+    // The electrodes where they are drawn, and where they stand (for the viewer's geometric factors).
     const TSequence& Sequence;
+    const TSequence& Standing;
     const bool Borehole;
     const std::vector<TPlotPoint> Points;
+    const bool AlongProfile;
     std::vector<TPictureView> Views;
     QPointer<TEditSequenceFrm> Viewer;
     QString Optimiser;
     QString* LastDirectory = nullptr;
+    QString DocumentStem;
 
     TPictureCanvas* PictureCanvas;
     QComboBox* ViewList;

@@ -31,12 +31,17 @@ void TPictureCanvas::SetLayout(TPictureLayout layout, const std::vector<TPlotPoi
     if (fit) {
         View.reset();
     }
-    update();
+    Redraw();
 }
 
 void TPictureCanvas::Fit() {
     View.reset();
+    Redraw();
+}
+
+void TPictureCanvas::Redraw() {
     update();
+    emit ViewChanged();
 }
 
 QTransform TPictureCanvas::WorldToWidget() const {
@@ -85,7 +90,7 @@ void TPictureCanvas::wheelEvent(QWheelEvent* event) {
     const QPointF at = event->position();
     View *= QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(factor, factor) *
             QTransform::fromTranslate(at.x(), at.y());
-    update();
+    Redraw();
     event->accept();
 }
 
@@ -108,7 +113,7 @@ void TPictureCanvas::mouseMoveEvent(QMouseEvent* event) {
     Dragged = true;
     View *= QTransform::fromTranslate(step.x(), step.y());
     DragFrom = now;
-    update();
+    Redraw();
 }
 
 void TPictureCanvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -29,6 +29,8 @@ class TPictureCanvas : public QWidget {
   signals:
     // The operator clicked the point of this plotting-point index.
     void PointClicked(size_t point);
+    // The layout, the zoom or the pan changed what is shown.
+    void ViewChanged();
 
   protected:
     bool event(QEvent* event) override;
@@ -40,6 +42,7 @@ class TPictureCanvas : public QWidget {
 
   private:
     std::optional<size_t> PointAt(QPoint at) const;
+    void Redraw();
     QString PlaceText(size_t mark) const;
 
     TPictureLayout Shown;

@@ -26,26 +26,43 @@ QDoubleSpinBox* MakeCoordinateBox(QWidget* parent, const char* name) {
 } // namespace
 
 TRemotePositionFrm::TRemotePositionFrm(QWidget* parent)
-    : QDialog(parent), RemoteXEdn(MakeCoordinateBox(this, "RemoteXEdn")),
+    : QDialog(parent), Intro(new QLabel(this)), RemoteXEdn(MakeCoordinateBox(this, "RemoteXEdn")),
       RemoteYEdn(MakeCoordinateBox(this, "RemoteYEdn")), RemoteZEdn(MakeCoordinateBox(this, "RemoteZEdn")) {
     setObjectName("RemotePositionFrm");
     setWindowTitle(QStringLiteral("Remote electrode"));
-    auto* intro =
-        new QLabel(QStringLiteral("The sequence uses a remote electrode (a pole array). This format "
-                                  "lists it as an extra electrode: the remote current electrode "
-                                  "stands at (X, Y, Z), the remote potential electrode at "
-                                  "(-X, Y, Z)."),
-                   this);
-    intro->setWordWrap(true);
-    intro->setMinimumWidth(340);
+    Intro->setObjectName("IntroLbl");
+    Intro->setWordWrap(true);
+    Intro->setMinimumWidth(340);
+    Describe({true, true}, TExportFrame::Real);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("X (m):"), RemoteXEdn);
     form->addRow(QStringLiteral("Y (m):"), RemoteYEdn);
     form->addRow(QStringLiteral("Z (m):"), RemoteZEdn);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
+    layout->addWidget(Intro);
     layout->addLayout(form);
     layout->addLayout(ButtonRow({MakeOkButton(this, "OkBtn"), MakeCancelButton(this, "CancelBtn")}));
+}
+
+void TRemotePositionFrm::Describe(TRemoteUse use, TExportFrame frame) {
+    QString where;
+    if (use.Current) {
+        where = QStringLiteral("the remote current electrode stands at (X, Y, Z)");
+    }
+    if (use.Potential) {
+        where += (where.isEmpty() ? QString() : QStringLiteral(", ")) +
+                 QStringLiteral("the remote potential electrode at (-X, Y, Z)");
+    }
+    const QString inFrame =
+        frame == TExportFrame::Profile
+            ? QStringLiteral(
+                  "X is the distance along the line from its first electrode, Z the elevation and Y "
+                  "across the line")
+            : QStringLiteral("X, Y and Z are real coordinates (easting, northing and height, the origin "
+                             "included), Z pointing up");
+    Intro->setText(QStringLiteral("The sequence uses a remote electrode (a pole array). This format lists "
+                                  "it as an extra electrode: %1. %2.")
+                       .arg(where, inFrame));
 }
 
 TRemotePosition TRemotePositionFrm::Position() const {
@@ -58,21 +75,19 @@ void TRemotePositionFrm::SetPosition(const TRemotePosition& position) {
     RemoteZEdn->setValue(position.Z);
 }
 
-TRemotePosition SuggestedRemotePosition(const TSequence& sequence) {
+TRemotePosition SuggestedRemotePosition(const TSurveyViews& views, bool borehole, TExportFrame frame) {
+    const std::vector<TFramePosition> positions = FramePositions(views, borehole, frame);
     double lowX = HUGE_VAL;
     double highX = -HUGE_VAL;
     double sumY = 0.0;
     double sumZ = 0.0;
     int count = 0;
-    for (int32_t number = 1; number <= LastScannedSlot; ++number) {
-        const TElectrode& e = sequence.Electrodes[static_cast<size_t>(number)];
-        if (e.Number == 0) {
-            continue;
-        }
-        lowX = std::min<double>(lowX, e.X);
-        highX = std::max<double>(highX, e.X);
-        sumY += e.Y;
-        sumZ += e.Z;
+    for (const TElectrode& e : DefinedElectrodes(views.Nominal())) {
+        const TFramePosition& p = positions[static_cast<size_t>(e.Number)];
+        lowX = std::min(lowX, p.X);
+        highX = std::max(highX, p.X);
+        sumY += p.Y;
+        sumZ += p.Z;
         ++count;
     }
     if (count == 0) {
@@ -82,9 +97,12 @@ TRemotePosition SuggestedRemotePosition(const TSequence& sequence) {
     return {std::round(lowX - away), sumY / count, sumZ / count};
 }
 
-std::optional<TRemotePosition> AskRemotePosition(QWidget* parent, const TSequence& sequence) {
+std::optional<TRemotePosition> AskRemotePosition(QWidget* parent, const TSurveyViews& views, bool borehole,
+                                                 TExportFormat format) {
+    const TExportFrame frame = ListFrame(format, views.Nominal(), borehole);
     TRemotePositionFrm dialog(parent);
-    dialog.SetPosition(SuggestedRemotePosition(sequence));
+    dialog.Describe(RemoteUse(views.Nominal()), frame);
+    dialog.SetPosition(SuggestedRemotePosition(views, borehole, frame));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "draw/PictureAxes.h"
 #include "draw/PicturePainter.h"
 #include "model/Sequence.h"
+#include "ui/PictureCanvas.h"
 #include "ui/ResolutionTask.h"
 
 #include <QLocale>
@@ -51,6 +52,37 @@ QString TResolutionSection::Caption() const {
                       : tr("%1: measuring...").arg(measure);
 }
 
+void TResolutionSection::AlignUnder(const TPictureCanvas* canvas) {
+    Above = canvas;
+    connect(canvas, &TPictureCanvas::ViewChanged, this, qOverload<>(&QWidget::update));
+}
+
+TPictureLayout TResolutionSection::SectionLayout() const {
+    const TResolutionFigures figures = Task->Figures();
+    const TDesignMesh& mesh = figures.Mesh;
+    TPictureLayout layout;
+    const double depth = mesh.RowEdges.back() * Spacing;
+    layout.Bounds = QRectF(Offset + mesh.ColumnEdges.front() * Spacing, -depth,
+                           (mesh.ColumnEdges.back() - mesh.ColumnEdges.front()) * Spacing, depth);
+    // Under a pseudosection the depth fills the section's height; alone, both axes keep one scale.
+    layout.EqualScales = Above == nullptr;
+    layout.DepthAxis = true;
+    layout.XCaption = tr("X (m)");
+    layout.YCaption = tr("Depth (m)");
+    layout.Scale = RelativeScale();
+    return layout;
+}
+
+QTransform TResolutionSection::WorldToWidget() const {
+    const QTransform own = FitTransform(SectionLayout(), PlotArea(QRectF(rect())));
+    if (Above == nullptr) {
+        return own;
+    }
+    const QTransform across = Above->WorldToWidget();
+    const double shift = Above->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    return {across.m11(), 0.0, 0.0, own.m22(), across.dx() + shift, own.dy()};
+}
+
 void TResolutionSection::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRectF page = rect();
@@ -64,16 +96,10 @@ void TResolutionSection::paintEvent(QPaintEvent* /*event*/) {
     }
     const TResolutionFigures figures = Task->Figures();
     const TDesignMesh& mesh = figures.Mesh;
-    TPictureLayout layout;
-    const double depth = mesh.RowEdges.back() * Spacing;
-    layout.Bounds = QRectF(Offset + mesh.ColumnEdges.front() * Spacing, -depth,
-                           (mesh.ColumnEdges.back() - mesh.ColumnEdges.front()) * Spacing, depth);
-    layout.EqualScales = true;
-    layout.DepthAxis = true;
-    layout.XCaption = tr("X (m)");
-    layout.YCaption = tr("Depth (m)");
-    layout.Scale = RelativeScale();
-    const QTransform toPage = FitTransform(layout, plot);
+    const TPictureLayout layout = SectionLayout();
+    const QTransform toPage = WorldToWidget();
+    painter.save();
+    painter.setClipRect(plot);
     for (int column = 0; column < mesh.Columns(); ++column) {
         for (int row = 0; row < mesh.Rows(); ++row) {
             const QRectF cell(
@@ -83,6 +109,7 @@ void TResolutionSection::paintEvent(QPaintEvent* /*event*/) {
             painter.fillRect(toPage.mapRect(cell.normalized()), ScaleColour(layout.Scale, relative));
         }
     }
+    painter.restore();
     PaintAxes(painter, layout, plot, toPage);
     PaintColourBar(painter, layout.Scale, QRectF(plot.right() + 16.0, plot.top(), 16.0, plot.height()));
 }

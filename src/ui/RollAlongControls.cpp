@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -58,6 +59,8 @@ TRollAlongFrm::TRollAlongFrm(const TSequence& line, const TPlanOptions& options,
     RollSummaryTxt->setObjectName("RollSummaryTxt");
     RollSummaryTxt->setReadOnly(true);
     RollSummaryTxt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Lines break between words only: a file name stays whole.
+    RollSummaryTxt->setWordWrapMode(QTextOption::WordWrap);
     RollSummaryTxt->setMinimumSize(520, 220);
     RollSummaryTxt->setPlaceholderText(QStringLiteral("Compute plans the rolls of the array chosen."));
     SaveRollsBtn->setEnabled(false);

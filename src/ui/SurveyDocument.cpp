@@ -1,8 +1,10 @@
 #include "ui/SurveyDocument.h"
 
+#include "files/PositionsCompanion.h"
 #include "files/SequenceFile.h"
 #include "ui/DocumentSite.h"
 #include "ui/FileNames.h"
+#include "ui/SaveTogether.h"
 #include "ui/Saveas.h"
 #include "ui/SequenceInputs.h"
 #include "ui/WaitCursor.h"
@@ -20,6 +22,41 @@
 #include <utility>
 
 namespace {
+
+// The surveyed positions saved beside a sequence file, as the document takes them.
+struct TSavedPositions {
+    std::optional<TSurveyedLayout> Layout;
+    // What the line telling that the file was opened adds.
+    QString Note;
+    // Why positions present are not used.
+    QString Refusal;
+};
+
+// Reads the positions saved beside the sequence file into a layout on the document's nodes, the
+// document taking their origin; a file that cannot be read or does not match the electrodes is
+// refused with the reason, and the electrodes stay on their nodes.
+TSavedPositions ReadSavedPositions(TSequence& sequence, const std::string& fileName) {
+    const std::string companionFile = PositionsCompanionName(fileName);
+    const TCompanionRead read = ReadPositionsCompanion(companionFile);
+    TSavedPositions saved;
+    if (!read.Present) {
+        return saved;
+    }
+    const QString name = QFileInfo(QString::fromStdString(companionFile)).fileName();
+    const std::string mismatch =
+        read.Problem.empty() ? CompanionMismatch(read.Companion, sequence) : read.Problem;
+    if (!mismatch.empty()) {
+        saved.Refusal =
+            QStringLiteral("The surveyed positions in %1 are not used: %2; the electrodes stand on "
+                           "their nominal nodes.")
+                .arg(name, QString::fromStdString(mismatch));
+        return saved;
+    }
+    sequence.Origin = read.Companion.Origin;
+    saved.Layout = CompanionLayout(read.Companion, sequence);
+    saved.Note = QStringLiteral(", surveyed positions from %1").arg(name);
+    return saved;
+}
 
 constexpr qsizetype RecentFileCount = 8;
 
@@ -132,7 +169,14 @@ void TSurveyDocument::Open() {
     }
 }
 
+// A file named on the command line or in Open Recent may be gone: it is named, and the document and
+// the recent files stay as they are.
 void TSurveyDocument::OpenFile(const QString& fileName) {
+    if (!QFileInfo::exists(fileName)) {
+        TMessageBox::Show(Window(), fileName + " cannot be opened: the file does not exist.",
+                          QMessageBox::Warning);
+        return;
+    }
     if (MayDiscardWork()) {
         ReadChosenFile(QFileInfo(fileName).absoluteFilePath());
     }
@@ -143,10 +187,20 @@ void TSurveyDocument::OpenFile(const QString& fileName) {
 void TSurveyDocument::ReadChosenFile(const QString& fileName) {
     RememberFolder(fileName);
     TReadResult read;
+    TSavedPositions saved;
     ReplaceElectrodes([&] {
         read = ReadElectrodes(Sequence, fileName);
+        if (!read.CoordinateFileError) {
+            saved = ReadSavedPositions(Sequence, LocalFileName(fileName));
+        }
         return TReplaced{read.Count, read.CoordinateFileError ? QString() : fileName, false};
     });
+    if (saved.Layout) {
+        KeepSurveyedLayout(std::move(*saved.Layout));
+    }
+    if (!saved.Refusal.isEmpty()) {
+        TMessageBox::Show(Window(), saved.Refusal, QMessageBox::Warning);
+    }
     if (read.CoordinateFileError) {
         TMessageBox::ShowWithDetail(
             Window(),
@@ -154,8 +208,10 @@ void TSurveyDocument::ReadChosenFile(const QString& fileName) {
                               static_cast<qsizetype>(CoordinateFileErrorMessage.size())),
             QString::fromStdString(read.Detail));
     } else {
-        Site.Tell(
-            QStringLiteral("Opened %1: %2 electrodes").arg(QFileInfo(fileName).fileName()).arg(read.Count));
+        Site.Tell(QStringLiteral("Opened %1: %2 electrodes%3")
+                      .arg(QFileInfo(fileName).fileName())
+                      .arg(read.Count)
+                      .arg(saved.Note));
     }
 }
 
@@ -210,10 +266,13 @@ bool TSurveyDocument::ReadyToWrite(TUse use) {
 // A file that cannot be written is reported; a complete write is told in the status bar.
 bool TSurveyDocument::Write(const QString& fileName, int options, char separator) {
     const std::string localName = LocalFileName(fileName);
-    const TWriteResult written = WriteSequenceFile(Sequence, localName, options, separator);
-    if (!written.Written()) {
-        TMessageBox::Show(Window(), QString::fromStdString(DescribeWriteResult(written, localName)),
-                          QMessageBox::Critical);
+    std::vector<TFileContents> files{{localName, SequenceFileText(Sequence, options, separator)}};
+    const bool borehole = Site.CurrentPlanOptions().Borehole;
+    if (const std::optional<TSurveyedLayout> still = borehole ? std::nullopt : Surveyed.Still(Sequence)) {
+        files.push_back({PositionsCompanionName(localName), PositionsCompanionText(*still, Sequence.Origin)});
+    }
+    if (const std::string problem = SaveTogether(files); !problem.empty()) {
+        TMessageBox::Show(Window(), QString::fromStdString(problem), QMessageBox::Critical);
         return false;
     }
     UnsavedWork = false;
@@ -304,8 +363,9 @@ void TSurveyDocument::KeepSurveyedLayout(TSurveyedLayout layout) {
     Surveyed.Keep(Sequence, std::move(layout));
 }
 
-std::unique_ptr<TSequence> TSurveyDocument::SurveyedView(TSiteView view, bool borehole) const {
-    return borehole ? nullptr : Surveyed.View(Sequence, view);
+TSurveyViews TSurveyDocument::Views(bool borehole) const {
+    const std::optional<TSurveyedLayout> still = borehole ? std::nullopt : Surveyed.Still(Sequence);
+    return still ? TSurveyViews(Sequence, *still) : TSurveyViews(Sequence);
 }
 
 QStringList TSurveyDocument::RecentFiles() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/KeptSurveyedLayout.h"
+#include "geometry/SurveyViews.h"
 #include "model/Sequence.h"
 #include "plan/SequencePlan.h"
 
@@ -13,7 +14,7 @@
 
 class TDocumentSite;
 class TSequenceInputs;
-enum class TExportFormat;
+struct TExportFormatEntry;
 
 // The life of the survey document in the desktop program: the file it was read from or saved to,
 // whether it holds work not saved yet, the folder the file dialogs start in, the recent files, the
@@ -46,7 +47,7 @@ class TSurveyDocument : public QObject {
     bool SaveAs();
     void ImportElectrodes();
     void ImportSequence();
-    void Export(TExportFormat format, const QString& filter, const QString& suffix);
+    void Export(const TExportFormatEntry& format);
     // Asks whether to save unsaved work before it is thrown away; answers whether to go on.
     bool MayDiscardWork();
 
@@ -66,9 +67,9 @@ class TSurveyDocument : public QObject {
     // Where the electrodes of a grid fitted to surveyed positions stand, kept until the electrodes
     // are replaced.
     void KeepSurveyedLayout(TSurveyedLayout layout);
-    // A copy of the document with the electrodes where they stand, for geometric factors, pictures
-    // and exports; none without surveyed positions or for a borehole survey.
-    std::unique_ptr<TSequence> SurveyedView(TSiteView view, bool borehole) const;
+    // The document with the electrodes where they stand, for geometric factors, pictures and exports;
+    // the document alone without surveyed positions or for a borehole survey.
+    TSurveyViews Views(bool borehole) const;
 
     QStringList RecentFiles() const;
     void ForgetRecentFile(const QString& fileName);

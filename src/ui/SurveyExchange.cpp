@@ -3,6 +3,7 @@
 #include "ui/SurveyDocument.h"
 
 #include "files/ExportElectrodes.h"
+#include "files/ExportFormats.h"
 #include "files/QuadripoleList.h"
 #include "files/SafeFileSave.h"
 #include "files/SequenceExport.h"
@@ -14,6 +15,7 @@
 #include "ui/FileNames.h"
 #include "ui/OriginQuestion.h"
 #include "ui/RemotePosition.h"
+#include "ui/SaveTogether.h"
 #include "ui/SnapTolerance.h"
 #include "ui/SurveyedGridReport.h"
 #include "ui/platform/FileDialog.h"
@@ -26,6 +28,10 @@
 #include <vector>
 
 namespace {
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString Lines(const std::vector<std::string>& problems) {
     return QString::fromStdString(DescribeProblems(problems));
@@ -82,29 +88,30 @@ void TSurveyDocument::ImportElectrodes() {
     if (!AcceptOrigin(Window(), read.Positions, origin)) {
         return;
     }
-    const bool borehole = Site.CurrentPlanOptions().Borehole;
     double tolerance = DefaultSnapTolerance;
-    if (!borehole) {
-        auto positions = std::make_unique<TSequence>(Sequence);
-        positions->ResetGrid();
-        StoreSurveyedPositions(*positions, read.Positions, origin);
-        if (!AskSnapTolerance(Window(), *positions, tolerance)) {
-            return;
-        }
+    auto positions = std::make_unique<TSequence>(Sequence);
+    positions->ResetGrid();
+    StoreSurveyedPositions(*positions, read.Positions, origin);
+    if (!AskSnapTolerance(Window(), *positions, tolerance)) {
+        return;
     }
+    // Surveyed positions are those of a surface survey, on which their grid is fitted.
     std::optional<TSurveyedLayout> fitted;
     ReplaceElectrodes([&] {
-        StoreSurveyedPositions(Sequence, read.Positions, origin);
-        if (!borehole) {
-            fitted = FitGridOfElectrodes(Sequence, Window(), tolerance);
+        if (Site.CurrentPlanOptions().Borehole) {
+            Site.SelectSurfaceSurvey();
+            TMessageBox::Show(Window(), "A position table holds a surface survey: the survey type is now "
+                                        "Surface.");
         }
+        StoreSurveyedPositions(Sequence, read.Positions, origin);
+        fitted = FitGridOfElectrodes(Sequence, Window(), tolerance);
         return TReplaced{Sequence.NbNodes, QString(), true};
     });
     if (fitted) {
         KeepSurveyedLayout(std::move(*fitted));
         return;
     }
-    if (const std::vector<std::string> missed = OffGridLines(Sequence, borehole); !missed.empty()) {
+    if (const std::vector<std::string> missed = OffGridLines(Sequence, false); !missed.empty()) {
         TMessageBox::Show(
             Window(),
             "These electrodes stand off the grid inferred from the positions; the arrays leave them "
@@ -149,22 +156,21 @@ void TSurveyDocument::ImportSequence() {
 }
 
 // Says at once why a survey cannot be exported in the format; otherwise asks for the file and writes it,
-// with the electrode file beside it for the formats that have one. Surveyed electrodes are exported
-// where they stand, along the profile of a line; a pole array's remote electrode where the operator
-// says, for the formats that list it.
-void TSurveyDocument::Export(TExportFormat format, const QString& filter, const QString& suffix) {
+// with the electrode file beside it for the formats that have one, both or neither. Surveyed
+// electrodes are exported where they stand, in the format's frame; a pole array's remote electrode
+// where the operator says, for the formats that list it.
+void TSurveyDocument::Export(const TExportFormatEntry& entry) {
+    const TExportFormat format = entry.Format;
     if (!ReadyToWrite(TUse::Export)) {
         return;
     }
     const bool borehole = Site.CurrentPlanOptions().Borehole;
-    const std::unique_ptr<TSequence> located = SurveyedView(TSiteView::Profile, borehole);
-    const TSequence& exported = located ? *located : Sequence;
+    const TSurveyViews exported = Views(borehole);
     TExportOptions options;
     options.Advice = TExportOptions::TAdvice::Desktop;
-    const std::optional<TExportFormat> companion = CompanionFormat(format);
-    if (companion && CommonExportRefusal(exported).empty() &&
-        !RemotePositionRefusal(exported, "", options).empty()) {
-        options.Remote = AskRemotePosition(Window(), exported);
+    if (entry.NeedsRemotePosition && CommonExportRefusal(Sequence).empty() &&
+        !RemotePositionRefusal(Sequence, "", borehole, options).empty()) {
+        options.Remote = AskRemotePosition(Window(), exported, borehole, format);
         if (!options.Remote) {
             return;
         }
@@ -176,24 +182,19 @@ void TSurveyDocument::Export(TExportFormat format, const QString& filter, const 
                           QMessageBox::Warning);
         return;
     }
-    const QString fileName =
-        TFileDialog::GetSaveFileName(Window(), {"Export sequence", LastDirectory, filter, suffix});
+    const QString fileName = TFileDialog::GetSaveFileName(
+        Window(), {"Export sequence", LastDirectory, Utf8(entry.Filter), Utf8(entry.Suffix)});
     if (fileName.isEmpty()) {
         return;
     }
     RememberFolder(fileName);
     const std::string localName = LocalFileName(fileName);
-    std::vector<std::pair<std::string, std::string>> files{{localName, text.Text}};
-    if (companion) {
-        files.emplace_back(CompanionFileName(localName),
-                           ExportSequenceText(*companion, exported, borehole, options).Text);
+    std::vector<TFileContents> files{{localName, text.Text}};
+    if (const std::optional<TExportFormat> companion = entry.Companion) {
+        files.push_back(
+            {CompanionFileName(localName), ExportSequenceText(*companion, exported, borehole, options).Text});
     }
-    for (const auto& [name, contents] : files) {
-        const TWriteResult written = SaveFileContents(name, contents);
-        if (!written.Written()) {
-            TMessageBox::Show(Window(), QString::fromStdString(DescribeWriteResult(written, name)),
-                              QMessageBox::Critical);
-            return;
-        }
+    if (const std::string problem = SaveTogether(files); !problem.empty()) {
+        TMessageBox::Show(Window(), QString::fromStdString(problem), QMessageBox::Critical);
     }
 }

@@ -48,16 +48,18 @@ std::optional<TSurveyedLayout> FitGridOfElectrodes(TSequence& document, QWidget*
     document = *trial;
     QString text = Capitalised(DescribeNominalGrid(fitted->Grid)) + ".";
     const std::vector<std::string> distances = DescribeNodeDistances(fitted->Grid, tolerance);
-    std::vector<std::string> leftOut;
+    std::vector<std::string> notable;
     for (const std::string& line : distances) {
         if (line.find("leave it out") != std::string::npos) {
-            leftOut.push_back(line);
+            notable.push_back(line);
         }
     }
-    if (!leftOut.empty()) {
-        text += "\n" + QString::fromStdString(DescribeProblems(leftOut));
+    const std::vector<std::string> empty = DescribeEmptyNodes(fitted->Grid);
+    notable.insert(notable.end(), empty.begin(), empty.end());
+    if (!notable.empty()) {
+        text += "\n" + QString::fromStdString(DescribeProblems(notable));
     }
-    TMessageBox::ShowWithDetail(parent, text, Lines(distances));
+    TMessageBox::ShowWithDetail(parent, text, Lines(distances) + Lines(empty));
     return std::move(fitted->Layout);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Viewcomputed.h"
 
 #include "optimise/Statistics.h"
+#include "plan/AcquisitionTime.h"
 #include "plan/CutSequence.h"
 #include "plan/SequencePlan.h"
 #include "ui/DialogParts.h"
@@ -62,6 +63,7 @@ TViewComputedFRm::TViewComputedFRm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     layout->addWidget(MakeOptimizedGroup());
     layout->addWidget(MakeAcquisitionTimeGroup());
     layout->addWidget(MakeQualityGroup());
+    layout->addWidget(MakeReciprocalSplitGroup());
     layout->addWidget(MakeResolutionGroup());
     layout->addWidget(MakeCutSequenceText());
     layout->addLayout(ButtonRow({OkBtn, BitBtn1}));
@@ -84,11 +86,15 @@ QGroupBox* TViewComputedFRm::MakeOptimizedGroup() {
     OptimizedStepCountLblx = MakeStaticText("OptimizedStepCountLblx");
     OptimizedChanUsedLblx = MakeStaticText("OptimizedChanUsedLblx");
     OptimizedQuadByStepRatioLblx = MakeStaticText("OptimizedQuadByStepRatioLblx");
-    return MakeFigureGroup("Optimized sequence statistics",
-                           {{"Quad. number :", OptimizedQuadMaxLblx},
-                            {"Number of injection :", OptimizedStepCountLblx},
-                            {"Number of channels finally used :", OptimizedChanUsedLblx},
-                            {"Optimization gain :", OptimizedQuadByStepRatioLblx}});
+    DesignBudgetLblx = MakeStaticText("DesignBudgetLblx");
+    QGroupBox* group = MakeFigureGroup("Optimized sequence statistics",
+                                       {{"Quad. number :", OptimizedQuadMaxLblx},
+                                        {"Number of injection :", OptimizedStepCountLblx},
+                                        {"Number of channels finally used :", OptimizedChanUsedLblx},
+                                        {"Optimization gain :", OptimizedQuadByStepRatioLblx},
+                                        {"Design budget used :", DesignBudgetLblx}});
+    qobject_cast<QFormLayout*>(group->layout())->setRowVisible(DesignBudgetLblx, false);
+    return group;
 }
 
 QGroupBox* TViewComputedFRm::MakeAcquisitionTimeGroup() {
@@ -120,15 +126,15 @@ QLabel* TViewComputedFRm::MakeCutSequenceText() {
 }
 
 QGroupBox* TViewComputedFRm::MakeQualityGroup() {
+    PolarisationWindowLblx = MakeStaticText("PolarisationWindowLblx");
     OriginalHazardsLblx = MakeStaticText("OriginalHazardsLblx");
     OptimizedHazardsLblx = MakeStaticText("OptimizedHazardsLblx");
     ReciprocalsLblx = MakeStaticText("ReciprocalsLblx");
-    ReciprocalInjectionsLblx = MakeStaticText("ReciprocalInjectionsLblx");
     QGroupBox* group =
-        MakeFigureGroup("Data quality", {{"Polarisation hazards, original :", OriginalHazardsLblx},
+        MakeFigureGroup("Data quality", {{"Polarisation window :", PolarisationWindowLblx},
+                                         {"Polarisation hazards, original :", OriginalHazardsLblx},
                                          {"Polarisation hazards, optimized :", OptimizedHazardsLblx},
-                                         {"Reciprocals added / asked :", ReciprocalsLblx},
-                                         {"Reciprocal injections :", ReciprocalInjectionsLblx}});
+                                         {"Reciprocals added / asked :", ReciprocalsLblx}});
     group->setObjectName("DataQualityGb");
     return group;
 }
@@ -137,6 +143,7 @@ QGroupBox* TViewComputedFRm::MakeQualityGroup() {
 // left out of a full table in brackets when there are any.
 void TViewComputedFRm::SetQualityFigures(const TPlanResult& result) {
     const TQualityFigures& quality = result.Quality;
+    PolarisationWindowLblx->setText(QStringLiteral("%1 injection(s)").arg(quality.WindowInjections));
     OriginalHazardsLblx->setText(QString::number(quality.OriginalHazards));
     OptimizedHazardsLblx->setText(QString::number(quality.OptimizedHazards));
     const TReciprocalCounts& r = quality.Reciprocals;
@@ -148,11 +155,57 @@ void TViewComputedFRm::SetQualityFigures(const TPlanResult& result) {
         reciprocals += QStringLiteral(" (%1 left out: table full)").arg(r.LeftOut);
     }
     ReciprocalsLblx->setText(reciprocals);
-    ReciprocalInjectionsLblx->setText(QString::number(quality.Optimized.ReciprocalInjections));
 }
 
-void TViewComputedFRm::SetPlanResult(const TPlanResult& result) {
+QGroupBox* TViewComputedFRm::MakeReciprocalSplitGroup() {
+    OriginalSplitQuadLblx = MakeStaticText("OriginalSplitQuadLblx");
+    OptimizedSplitQuadLblx = MakeStaticText("OptimizedSplitQuadLblx");
+    OriginalSplitInjectionLblx = MakeStaticText("OriginalSplitInjectionLblx");
+    OptimizedSplitInjectionLblx = MakeStaticText("OptimizedSplitInjectionLblx");
+    OriginalSplitTimeLblx = MakeStaticText("OriginalSplitTimeLblx");
+    OptimizedSplitTimeLblx = MakeStaticText("OptimizedSplitTimeLblx");
+    ReciprocalSplitGb =
+        MakeFigureGroup("Normal / reciprocal", {{"Quad., original :", OriginalSplitQuadLblx},
+                                                {"Quad., optimized :", OptimizedSplitQuadLblx},
+                                                {"Injections, original :", OriginalSplitInjectionLblx},
+                                                {"Injections, optimized :", OptimizedSplitInjectionLblx},
+                                                {"Time, original :", OriginalSplitTimeLblx},
+                                                {"Time, optimized :", OptimizedSplitTimeLblx}});
+    ReciprocalSplitGb->setObjectName("ReciprocalSplitGb");
+    ReciprocalSplitGb->hide();
+    return ReciprocalSplitGb;
+}
+
+// Each figure reads "normal / reciprocal"; the group shows only when reciprocals were asked for.
+void TViewComputedFRm::SetReciprocalSplit(const TPlanResult& result, double secondsPerInjection) {
+    const auto pair = [](const QString& normal, const QString& reciprocal) {
+        return normal + " / " + reciprocal;
+    };
+    const auto count = [&pair](int32_t normal, int32_t reciprocal) {
+        return pair(QString::number(normal), QString::number(reciprocal));
+    };
+    const auto time = [&pair, secondsPerInjection](const TMeasurementSplit& split) {
+        const auto duration = [secondsPerInjection](int32_t injections) {
+            return QString::fromStdString(
+                FormatDuration(AcquisitionSeconds(injections, secondsPerInjection)));
+        };
+        return pair(duration(split.NormalInjections), duration(split.ReciprocalInjections));
+    };
+    const TQualityFigures& q = result.Quality;
+    OriginalSplitQuadLblx->setText(count(q.Original.NormalMeasurements, q.Original.ReciprocalMeasurements));
+    OptimizedSplitQuadLblx->setText(
+        count(q.Optimized.NormalMeasurements, q.Optimized.ReciprocalMeasurements));
+    OriginalSplitInjectionLblx->setText(count(q.Original.NormalInjections, q.Original.ReciprocalInjections));
+    OptimizedSplitInjectionLblx->setText(
+        count(q.Optimized.NormalInjections, q.Optimized.ReciprocalInjections));
+    OriginalSplitTimeLblx->setText(time(q.Original));
+    OptimizedSplitTimeLblx->setText(time(q.Optimized));
+    ReciprocalSplitGb->setVisible(q.Reciprocals.Requested > 0);
+}
+
+void TViewComputedFRm::SetPlanResult(const TPlanResult& result, double secondsPerInjection) {
     SetQualityFigures(result);
+    SetReciprocalSplit(result, secondsPerInjection);
     SetStatistics(result.Statistics);
     const auto duration = [](double seconds) { return QString::fromStdString(FormatDuration(seconds)); };
     OriginalAcquisitionTimeLblx->setText(duration(result.OriginalAcquisitionTime));
@@ -160,6 +213,14 @@ void TViewComputedFRm::SetPlanResult(const TPlanResult& result) {
     InjectionsLowerBoundLblx->setText(QString::number(result.InjectionsLowerBound));
     CutSequenceLbl->setText(CutSequenceSentence(result));
     CutSequenceLbl->setVisible(!CutSequenceLbl->text().isEmpty());
+}
+
+void TViewComputedFRm::ShowDesignBudget(int32_t injections, int32_t budget) {
+    auto* figures = qobject_cast<QFormLayout*>(DesignBudgetLblx->parentWidget()->layout());
+    figures->setRowVisible(OptimizedQuadByStepRatioLblx, false);
+    figures->setRowVisible(DesignBudgetLblx, true);
+    DesignBudgetLblx->setText(
+        QStringLiteral("%1 of %2 injections").arg(QString::number(injections), QString::number(budget)));
 }
 
 QGroupBox* TViewComputedFRm::MakeResolutionGroup() {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <cstdint>
+
 struct TPlanResult;
 struct TSequence;
 struct TSequenceStatistics;
@@ -23,8 +25,12 @@ class TViewComputedFRm : public QDialog {
 
     // Shows the seven figures; the gain stays empty when there is none.
     void SetStatistics(const TSequenceStatistics& statistics);
-    // Shows the seven figures, the acquisition times and the lower bound.
-    void SetPlanResult(const TPlanResult& result);
+    // Shows the seven figures, the acquisition times, the lower bound and the data-quality figures;
+    // with reciprocals, the normal and reciprocal quadripoles, injections and times of both stages.
+    void SetPlanResult(const TPlanResult& result, double secondsPerInjection);
+    // A designed sequence: no optimiser ran, so there is no gain; the injections the design used of
+    // its budget take its place.
+    void ShowDesignBudget(int32_t injections, int32_t budget);
     // Measures the average relative model resolution of the sequence in the background and shows it
     // when it comes; the group stays hidden for a survey the measure does not cover.
     void ShowResolution(const TSequence& sequence, bool borehole);
@@ -36,6 +42,8 @@ class TViewComputedFRm : public QDialog {
     QLabel* MakeCutSequenceText();
     QGroupBox* MakeQualityGroup();
     void SetQualityFigures(const TPlanResult& result);
+    QGroupBox* MakeReciprocalSplitGroup();
+    void SetReciprocalSplit(const TPlanResult& result, double secondsPerInjection);
     QGroupBox* MakeResolutionGroup();
 
     QLabel* OriginalQuadMaxLblx;
@@ -45,15 +53,24 @@ class TViewComputedFRm : public QDialog {
     QLabel* OptimizedStepCountLblx;
     QLabel* OptimizedChanUsedLblx;
     QLabel* OptimizedQuadByStepRatioLblx;
+    QLabel* DesignBudgetLblx;
     QLabel* OriginalAcquisitionTimeLblx;
     QLabel* OptimizedAcquisitionTimeLblx;
     QLabel* InjectionsLowerBoundLblx;
     QLabel* CutSequenceLbl;
-    // Polarisation hazards of both stages, and the reciprocals with their injections.
+    // The polarisation window, the hazards of both stages and the reciprocals.
+    QLabel* PolarisationWindowLblx;
     QLabel* OriginalHazardsLblx;
     QLabel* OptimizedHazardsLblx;
     QLabel* ReciprocalsLblx;
-    QLabel* ReciprocalInjectionsLblx;
+    // Normal / reciprocal of both stages: quadripoles, injections, acquisition times.
+    QGroupBox* ReciprocalSplitGb;
+    QLabel* OriginalSplitQuadLblx;
+    QLabel* OptimizedSplitQuadLblx;
+    QLabel* OriginalSplitInjectionLblx;
+    QLabel* OptimizedSplitInjectionLblx;
+    QLabel* OriginalSplitTimeLblx;
+    QLabel* OptimizedSplitTimeLblx;
     // The average relative model resolution of a line.
     QGroupBox* ResolutionGb;
     QLabel* ArmrLblx;

@@ -177,7 +177,8 @@ TEST(CliExchange, UtmPositionsNeedAnOrigin) {
     const TTempFolder folder;
     std::string table = "Point,Easting,Northing,Elevation\n";
     for (int k = 0; k < 6; ++k) {
-        table += "P" + std::to_string(k) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
+        table +=
+            "P" + std::to_string(k + 1) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
     }
     const std::string file = folder.Write("utm.csv", table);
     const TRun refused = RunInProcess({"--electrodes-csv", file});
@@ -198,9 +199,12 @@ TEST(CliExchange, WarnsAboutPositionsOffTheGrid) {
     const std::string file = folder.Write("line.txt", "1 0 0 0\n2 2 0 0\n3 4 0.5 0\n4 6 0 0\n");
     const TRun run = RunInProcess({"--electrodes-csv", file, "--yz-size", "1"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(run.Err,
-              "varanel-cli: warning: electrode 3 is 0.000 m off the grid in X and 0.500 m in Y, nearest "
-              "node (4.00, 0.00); the arrays leave it out\n");
+    EXPECT_EQ(
+        run.Err,
+        "varanel-cli: warning: electrode 3 is 0.000 m off the grid in X and 0.500 m in Y, nearest "
+        "node (4.00, 0.00); the arrays leave it out\n"
+        "varanel-cli: warning: the dipole-dipole array at levels 1 forms no quadripole on the 3 electrodes "
+        "on the grid; give more electrodes or shallower levels\n");
 }
 
 TEST(CliExchange, RefusesOptionValues) {

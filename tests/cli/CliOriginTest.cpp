@@ -71,7 +71,8 @@ TEST(CliOrigin, ExportsAddTheOriginBackToSurveyedPositions) {
     const TTempFolder folder;
     std::string table = "Point,Easting,Northing,Elevation\n";
     for (int k = 0; k < 6; ++k) {
-        table += "P" + std::to_string(k) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
+        table +=
+            "P" + std::to_string(k + 1) + "," + std::to_string(500000 + 2 * k) + ".10,5123456.30,102.35\n";
     }
     const std::string positions = folder.Write("utm.csv", table);
     const std::string csv = folder.File("table.csv");
@@ -83,7 +84,8 @@ TEST(CliOrigin, ExportsAddTheOriginBackToSurveyedPositions) {
               std::string::npos)
         << ReadBytes(csv);
     const std::string data = ReadBytes(pygimli);
-    for (const char* x : {"\n500000.1\t", "\n500010.1\t"}) {
+    // pyGIMLi's profile of the line: the distance along it and the real elevation.
+    for (const char* x : {"\n0\t102.35\n", "\n10\t102.35\n"}) {
         EXPECT_NE(data.find(x), std::string::npos) << data;
     }
 }

@@ -210,3 +210,23 @@ TEST(CliPicture, PictureCarriesATitle) {
                                   "quadripoles, "),
               std::string::npos);
 }
+
+// The pseudosection of a surveyed line is drawn along its profile, and its axis says so.
+TEST(CliPicture, SurveyedLineIsDrawnAlongItsProfile) {
+    const TTempFolder folder;
+    std::string table = "id,x,y,z\n";
+    for (int k = 0; k < 12; ++k) {
+        const double scatter = ((k * 37) % 9 - 4) * 0.005;
+        table += std::to_string(k + 1) + "," + std::to_string(700.0 + 2.165 * k + scatter) + "," +
+                 std::to_string(200.0 + 1.25 * k - scatter) + "," + std::to_string(10.0 + 0.2 * k) + "\n";
+    }
+    const std::string positions = folder.Write("line.csv", table);
+    for (const auto& [survey, caption] : {std::pair<std::string, bool>{"--electrodes-csv " + positions, true},
+                                          std::pair<std::string, bool>{"--line 12", false}}) {
+        const std::string svg = folder.File("line.svg");
+        const TRun run = RunWithoutDisplay(survey + " --levels 1-4 --picture " + svg, folder);
+        ASSERT_EQ(run.Exit, 0) << run.Err;
+        EXPECT_EQ(ReadBytes(svg).find(">Distance along profile (m)<") != std::string::npos, caption)
+            << survey;
+    }
+}

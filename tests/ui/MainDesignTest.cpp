@@ -9,6 +9,7 @@
 #include "ui/DesignControls.h"
 #include "ui/Editsequence.h"
 #include "ui/Picture.h"
+#include "ui/PictureCanvas.h"
 #include "ui/ResolutionSection.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/MessageBox.h"
@@ -21,6 +22,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -34,6 +38,9 @@ struct TShown {
     int Injections = 0;
     int Optimized = 0;
     QString Armr;
+    // The gain's row is shown; the design budget used, when its row is shown.
+    bool Gain = false;
+    QString Budget;
 };
 
 TShown Compute(TMainWindowFixture& fixture) {
@@ -41,6 +48,10 @@ TShown Compute(TMainWindowFixture& fixture) {
     WhenModal<TViewComputedFRm>([&shown](TViewComputedFRm& dialog) {
         shown.Injections = Child<QLabel>(dialog, "OriginalInjectionLblx")->text().toInt();
         shown.Optimized = Child<QLabel>(dialog, "OptimizedStepCountLblx")->text().toInt();
+        shown.Gain = !Child<QLabel>(dialog, "OptimizedQuadByStepRatioLblx")->isHidden();
+        if (auto* budget = Child<QLabel>(dialog, "DesignBudgetLblx"); !budget->isHidden()) {
+            shown.Budget = budget->text();
+        }
         if (Child<QGroupBox>(dialog, "ResolutionGb")->isVisible()) {
             auto* armr = Child<QLabel>(dialog, "ArmrLblx");
             if (QTest::qWaitFor([armr] { return armr->text().startsWith("0"); }, MeasureTimeout)) {
@@ -105,14 +116,17 @@ void TMainDesignTest::designKeepsWithinItsBudget() {
     ChooseDesign(fixture, "6");
     QVERIFY(fixture.Find("DesignBudgetGb")->isVisible());
     QVERIFY(!fixture.Find("FirstSpacingGb")->isVisible());
+    QVERIFY(!fixture.Find("OptimiserCB")->isEnabled());
 
     const TShown shown = Compute(fixture);
 
     QVERIFY(fixture.Document().QuadCount > 6);
     QVERIFY(shown.Injections >= 1 && shown.Injections <= 6);
     QCOMPARE(CountInjections(fixture.Document()), shown.Injections);
-    // No optimiser reorders a design.
+    // No optimiser reorders a design: the budget used stands in place of a gain.
     QCOMPARE(shown.Optimized, shown.Injections);
+    QVERIFY(!shown.Gain);
+    QCOMPARE(shown.Budget, QStringLiteral("%1 of 6 injections").arg(shown.Injections));
     QVERIFY2(shown.Armr.toDouble() > 0.1 && shown.Armr.toDouble() <= 1.0, qPrintable(shown.Armr));
     // Exported pictures name the design.
     QVERIFY(PictureTitle(fixture.Document(), false, {}, QString())
@@ -122,6 +136,9 @@ void TMainDesignTest::designKeepsWithinItsBudget() {
     Choose(fixture.Find<QComboBox>("ArrayTypeList"), 2);
     QVERIFY(!fixture.Find("DesignBudgetGb")->isVisible());
     QVERIFY(fixture.Find("FirstSpacingGb")->isVisible());
+    QVERIFY(fixture.Find("OptimiserCB")->isEnabled());
+    const TShown computed = Compute(fixture);
+    QVERIFY(computed.Gain && computed.Budget.isEmpty());
 }
 
 // Two minutes at 30 s an injection are a budget of four injections, not the six designed for.
@@ -183,6 +200,26 @@ void TMainDesignTest::pictureShowsTheResolutionOfALine() {
         QVERIFY(QTest::qWaitFor([section] { return section->Measured(); }, MeasureTimeout));
         QVERIFY2(section->Caption().contains("ARMR 0."), qPrintable(section->Caption()));
         QVERIFY(section->isVisible());
+        // Each X stands where the pseudosection above draws it, zoomed too.
+        auto* canvas = picture.findChild<TPictureCanvas*>("PictureCanvas");
+        const auto aligned = [section, canvas] {
+            for (const double x : {0.0, 5.5, 11.0}) {
+                const double below =
+                    section->mapTo(section->window(), section->WorldToWidget().map(QPointF(x, 0.0))).x();
+                const double above =
+                    canvas->mapTo(canvas->window(), canvas->WorldToWidget().map(QPointF(x, 0.0))).x();
+                if (std::abs(below - above) > 0.5) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(aligned());
+        const QPoint centre = canvas->rect().center();
+        QWheelEvent wheel(centre, canvas->mapToGlobal(centre), {}, {0, 240}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+        QVERIFY(aligned());
     });
 }
 

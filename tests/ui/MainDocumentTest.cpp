@@ -105,7 +105,7 @@ void TMainDocumentTest::importElectrodesAsksAndCancelChangesNothing() {
     TMessageBox::SetNextAnswer(answer);
     TFileDialog::SetNextFileName(chooseFile
                                      ? WriteFile(folder.filePath("gps.csv"),
-                                                 "Point;East;North;Elevation\nP0;0;0;0\nP1;2;0;0\nP2;4;0;0\n")
+                                                 "Point;East;North;Elevation\nP1;0;0;0\nP2;2;0;0\nP3;4;0;0\n")
                                      : QString());
 
     Trigger(fixture, "Importelectrodes1");

@@ -110,10 +110,11 @@ void TMainExchangeTest::exportRefusalIsShownBeforeTheDialog() {
 
     Trigger(fixture, "Resipyprotocol1");
 
-    QCOMPARE(TMessageBox::LastText(),
-             "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
-             "uses one (a pole array); export a ResIPy CSV or an R3t protocol instead, which ask where the "
-             "remote electrode stands.");
+    QCOMPARE(
+        TMessageBox::LastText(),
+        "The sequence cannot be exported: the r2 protocol has no remote electrode, and quadripole 1 "
+        "uses one (a pole array); export a ResIPy sequence or an R3t protocol instead, which ask where the "
+        "remote electrode stands.");
     QCOMPARE(TFileDialog::LastRequest().Caption, QString());
 }
 
@@ -131,6 +132,15 @@ void TMainExchangeTest::r3tExportWritesTheProtocolAndThePositionsBesideIt() {
     QVERIFY(ReadFile(folder.filePath("survey-electrodes.csv")).startsWith("x,y,z,line,number\n0,0,0,1,1\n"));
     QCOMPARE(TFileDialog::LastRequest().Filter, "R3t protocol (*.dat)");
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
+
+    // The protocol and its electrodes are one set: when the electrode file cannot be written, the
+    // protocol keeps its old bytes.
+    SetTable(fixture.Document(), {{1, 2, 3, 4}, {1, 3, 2, 4}});
+    QVERIFY(QFile::setPermissions(folder.filePath("survey-electrodes.csv"), QFile::ReadOwner));
+    TFileDialog::SetNextFileName(folder.filePath("survey.dat"));
+    Trigger(fixture, "R3tprotocol1");
+    QVERIFY(TMessageBox::LastText().contains("survey-electrodes.csv"));
+    QCOMPARE(ReadFile(folder.filePath("survey.dat")), "1\n1\t1\t1\t1\t2\t1\t3\t1\t4\n");
 }
 
 void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
@@ -139,7 +149,7 @@ void TMainExchangeTest::importElectrodesOffersAnOriginAndFitsTheGrid() {
     for (int k = 0; k < 5; ++k) {
         const double east = 500000.10 + 2 * k + (k == 3 ? 0.25 : 0.0);
         table +=
-            "P" + QByteArray::number(k) + ';' + QByteArray::number(east, 'f', 2) + ";5123456.30;102.35\n";
+            "P" + QByteArray::number(k + 1) + ';' + QByteArray::number(east, 'f', 2) + ";5123456.30;102.35\n";
     }
     TMainWindowFixture fixture;
     GoToArrays(fixture, 4);

@@ -4,7 +4,9 @@
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 
+#include "ui/Editsequence.h"
 #include "ui/ElectrodeGridModel.h"
+#include "ui/Picture.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/HelpWindow.h"
@@ -61,12 +63,13 @@ class TMainFeedbackTest : public QObject {
     void channelCountOutOfRangeIsTold();
     void sequenceCutAtTheTableCapacityIsTold();
     void cellWithoutElectrodeNumberIsTold();
-    void computeWithoutElectrodeIsRefused();
+    void computeWithoutElectrodeShowsZeros();
     void coordinateFileErrorGivesReason();
     void nbNodesCountsNumberedCellsAtOnce();
     void fileAndHelpShortcuts();
     void focusGoesToFirstControlOfEachStep();
-    void tabMovesInGridAndCtrlTabLeavesIt();
+    void tabLeavesGridAndArrowsMoveInIt();
+    void stepsAndCommandsAnswerTheirMnemonics();
 };
 
 // F5 computes in step 4 only; the statistics' OK saves, which the status bar tells.
@@ -135,18 +138,28 @@ void TMainFeedbackTest::cellWithoutElectrodeNumberIsTold() {
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
 }
 
-// Ctrl+Enter computes in step 4 only; with no electrode there are no statistics to show.
-void TMainFeedbackTest::computeWithoutElectrodeIsRefused() {
+// Ctrl+Enter computes in step 4 only; with no electrode the statistics show an empty sequence.
+void TMainFeedbackTest::computeWithoutElectrodeShowsZeros() {
     TMainWindowFixture fixture;
     GoToGrid(fixture, 3);
     PressKey(fixture, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Status(fixture), QString());
     fixture.Click("New3Btn");
+    QStringList shown;
+    WhenModal<TViewComputedFRm>([&shown](TViewComputedFRm& dialog) {
+        for (const char* name :
+             {"OriginalQuadMaxLblx", "OriginalInjectionLblx", "NumberOfChannelLblx", "OptimizedQuadMaxLblx",
+              "OptimizedStepCountLblx", "OptimizedChanUsedLblx", "OptimizedQuadByStepRatioLblx"}) {
+            shown << Child<QLabel>(dialog, name)->text();
+        }
+        dialog.reject();
+    });
     PressKey(fixture, Qt::Key_Return, Qt::ControlModifier);
 
-    QCOMPARE(Status(fixture), QString("No electrode on the grid: nothing to compute"));
+    QCOMPARE(shown, (QStringList{"0", "0", "1", "0", "0", "1", ""}));
+    QCOMPARE(Status(fixture), QString("No electrode on the grid: the sequence is empty"));
     QCOMPARE(fixture.Document().QuadCount, 0);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!fixture.Window().isWindowModified());
 }
 
 void TMainFeedbackTest::coordinateFileErrorGivesReason() {
@@ -205,20 +218,72 @@ void TMainFeedbackTest::focusGoesToFirstControlOfEachStep() {
     check("Previous2Btn", "BoreholeRb");
 }
 
-void TMainFeedbackTest::tabMovesInGridAndCtrlTabLeavesIt() {
+// Tab and Shift+Tab pass through the grid as through any control, the arrow keys move between its
+// cells, and Ctrl+Tab leaves an open cell editor with the number typed kept.
+void TMainFeedbackTest::tabLeavesGridAndArrowsMoveInIt() {
     TMainWindowFixture fixture;
     GoToGrid(fixture, 3);
     auto* view = fixture.Find<QTableView>("StringGrid");
+    const auto inGrid = [view] {
+        return QApplication::focusWidget() == view || view->isAncestorOf(QApplication::focusWidget());
+    };
     view->setFocus();
     view->setCurrentIndex(view->model()->index(0, 0));
-    PressKey(fixture, Qt::Key_Tab);
+    PressKey(fixture, Qt::Key_Right);
     QCOMPARE(view->currentIndex().column(), 1);
-    fixture.TypeIntoCell(2, 1, "5", false);
-    QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+    PressKey(fixture, Qt::Key_Tab);
+    QVERIFY(!inGrid());
+    PressKey(fixture, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), view);
 
+    fixture.TypeIntoCell(2, 1, "5", false);
+    QVERIFY(inGrid());
     PressKey(fixture, Qt::Key_Tab, Qt::ControlModifier);
-    QVERIFY(QApplication::focusWidget() != view && !view->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!inGrid());
     QCOMPARE(fixture.Grid().Cell(2, 1), QString("5"));
+}
+
+// Alt and the underlined letter press the step buttons and the commands of the last step (a button
+// pressed from the keyboard clicks once its press is drawn).
+void TMainFeedbackTest::stepsAndCommandsAnswerTheirMnemonics() {
+    TMainWindowFixture fixture;
+    fixture.PlaceElectrodes(ElectrodeLine(12));
+    SetFirstLevels(fixture.Document().Spacings[0], 4);
+    const auto alt = [&fixture](Qt::Key key) {
+        fixture.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.Window()));
+        QTest::keyClick(&fixture.Window(), key, Qt::AltModifier);
+    };
+    alt(Qt::Key_N);
+    QTRY_VERIFY(!fixture.Find("Next1Btn")->isEnabled());
+    alt(Qt::Key_P);
+    QTRY_VERIFY(fixture.Find("Next1Btn")->isEnabled());
+    for (const char* nextStep : {"Next2Btn", "New3Btn", "ComputeBtn"}) {
+        alt(Qt::Key_N);
+        QTRY_VERIFY(fixture.Find(nextStep)->isVisible() && OwnEnabled(fixture.Find(nextStep)));
+    }
+
+    QStringList opened;
+    WhenModal<TViewComputedFRm>([&opened](TViewComputedFRm& dialog) {
+        opened << "statistics";
+        dialog.reject();
+    });
+    alt(Qt::Key_C);
+    QTRY_COMPARE(opened.size(), 1);
+    WhenModal<TEditSequenceFrm>([&opened](TEditSequenceFrm& viewer) {
+        opened << "viewer";
+        viewer.reject();
+    });
+    alt(Qt::Key_V);
+    QTRY_COMPARE(opened.size(), 2);
+    WhenModal<TPictureFrm>([&opened](TPictureFrm& picture) {
+        opened << "picture";
+        picture.reject();
+    });
+    alt(Qt::Key_I);
+    QTRY_COMPARE(opened, (QStringList{"statistics", "viewer", "picture"}));
+    alt(Qt::Key_P);
+    QTRY_VERIFY(!fixture.Find("ComputeBtn")->isVisible());
 }
 
 VARANEL_UI_TEST_MAIN(TMainFeedbackTest)

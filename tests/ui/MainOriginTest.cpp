@@ -54,6 +54,11 @@ void TMainOriginTest::offsetAFloatCannotHoldTakesTheOriginOffered() {
     QVERIFY(!fixture.Find("StringGrid")->isVisible());
     QVERIFY(!fixture.Find("OriginLbl")->isHidden());
     QCOMPARE(fixture.Text("OriginLbl"), QString("Origin : (0.00; 5123400.00; 0.00)"));
+    // At the window's opening size the origin shows in full, and the step's group stays inside the window.
+    const auto* origin = fixture.Find<QLabel>("OriginLbl");
+    QTRY_VERIFY(origin->width() >= origin->sizeHint().width());
+    const QWidget* step2 = fixture.Find("ElectrodeLocationGb");
+    QVERIFY(step2->mapTo(&fixture.Window(), QPoint(step2->width(), 0)).x() <= fixture.Window().width());
 }
 
 void TMainOriginTest::refusedOriginLeavesStepTwoAsItWas() {

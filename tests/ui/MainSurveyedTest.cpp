@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -103,6 +104,8 @@ class TMainSurveyedTest : public QObject {
     void viewerShowsKOfTheSurveyedPositions();
     void resipyExportWritesProfileAndRemotePositions();
     void rollAlongWritesEachQuadripoleWithinOneCableOnce();
+    void savedPositionsReopenToTheSameExports();
+    void positionsOfAnotherSurveyAreRefused();
     void rollAlongSavesEveryRollOrNone();
     void rollAlongRefusesAGridOfSeveralRows();
 };
@@ -121,9 +124,9 @@ void TMainSurveyedTest::scatteredElectrodesGetAFittedGrid() {
     QCOMPARE(fixture.Document().Electrodes[12].X, 11.0F * 2.5F);
     QCOMPARE(fixture.Text("LineGridXTxt"), "12");
     // Where the electrodes stand is kept beside the nominal nodes.
-    const auto located = fixture.Window().SurveyDocument->SurveyedView(TSiteView::Surveyed, false);
-    QVERIFY(located != nullptr);
-    QCOMPARE(located->Electrodes[12].X, ScatteredLine()[11].X);
+    const TSurveyViews views = fixture.Window().SurveyDocument->Views(false);
+    QVERIFY(views.Surveyed());
+    QCOMPARE(views.Standing().Electrodes[12].X, ScatteredLine()[11].X);
 }
 
 // Electrodes that the grid typed in step 2 misses are listed before it is built.
@@ -216,9 +219,78 @@ void TMainSurveyedTest::resipyExportWritesProfileAndRemotePositions() {
     const TElectrode second = SurveyedElectrode(2);
     const QList<QByteArray> secondFields = positions[2].split(',');
     QVERIFY(std::abs(secondFields[0].toDouble() - std::hypot(second.X - first.X, second.Y - first.Y)) < 1e-4);
-    QCOMPARE(secondFields[2].toDouble(), static_cast<double>(second.Z));
+    QVERIFY(std::abs(secondFields[2].toDouble() - second.Z) < 1e-4);
     QVERIFY(positions[13].startsWith("-200,"));
     QVERIFY(positions[14].startsWith("200,"));
+}
+
+// The CSV table of the survey at the array panel, with this quadripole table.
+QByteArray ExportCsv(TMainWindowFixture& fixture, const QString& fileName) {
+    TFileDialog::SetNextFileName(fileName);
+    Trigger(fixture, "Csvtable1");
+    return ReadFile(fileName);
+}
+
+// Opens the sequence file and goes to the array panel with the quadripole table given; answers what
+// the status bar said after Open.
+QString OpenToArrays(TMainWindowFixture& fixture, const QString& fileName,
+                     const std::vector<TQuadripole>& quadripoles) {
+    TFileDialog::SetNextFileName(fileName);
+    Trigger(fixture, "Open1");
+    const QString opened = fixture.Window().statusBar()->currentMessage();
+    fixture.Click("Next1Btn");
+    fixture.Click("Next2Btn");
+    fixture.Click("New3Btn");
+    std::copy(quadripoles.begin(), quadripoles.end(), fixture.Document().Quadripoles.begin());
+    fixture.Document().QuadCount = static_cast<int32_t>(quadripoles.size());
+    return opened;
+}
+
+// Save as writes the surveyed positions beside the sequence file; Open reads them back and says so,
+// and the survey exports as before.
+void TMainSurveyedTest::savedPositionsReopenToTheSameExports() {
+    const QTemporaryDir folder;
+    const std::vector<TQuadripole> table{{1, 4, 2, 3}, {5, 8, 6, 7}, {1, 10, 4, 7}};
+    TMainWindowFixture fixture;
+    ImportLineToArrays(fixture, folder, table);
+    const QByteArray before = ExportCsv(fixture, folder.filePath("before.csv"));
+    QVERIFY(before.contains("distance_A"));
+    TFileDialog::SetNextFileName(folder.filePath("line.txt"));
+    AcceptSaveOptions();
+    Trigger(fixture, "Saveas1");
+    const QByteArray positions = ReadFile(folder.filePath("line-positions.csv"));
+    QVERIFY2(positions.startsWith("# origin,0,0,0\nelectrode,E,N,H\n1,"), positions.constData());
+    QCOMPARE(positions.count('\n'), 14);
+
+    TMainWindowFixture reopened;
+    const QString opened = OpenToArrays(reopened, folder.filePath("line.txt"), table);
+
+    QCOMPARE(opened, "Opened line.txt: 12 electrodes, surveyed positions from line-positions.csv");
+    QCOMPARE(ExportCsv(reopened, folder.filePath("after.csv")), before);
+}
+
+// Positions beside the file that name an electrode it does not have are refused with the reason; the
+// file opens with its nominal nodes.
+void TMainSurveyedTest::positionsOfAnotherSurveyAreRefused() {
+    const QTemporaryDir folder;
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 6);
+    TFileDialog::SetNextFileName(folder.filePath("line.txt"));
+    AcceptSaveOptions();
+    Trigger(fixture, "Saveas1");
+    QVERIFY(!QFile::exists(folder.filePath("line-positions.csv")));
+    WriteFile(folder.filePath("line-positions.csv"), "# origin,0,0,0\nelectrode,E,N,H\n1,0,0,0\n40,3,0,0\n");
+
+    TMainWindowFixture reopened;
+    TFileDialog::SetNextFileName(folder.filePath("line.txt"));
+    Trigger(reopened, "Open1");
+
+    QCOMPARE(TMessageBox::LastText(),
+             "The surveyed positions in line-positions.csv are not used: it places "
+             "electrode 40, which the sequence file does not have; the electrodes stand "
+             "on their nominal nodes.");
+    QVERIFY(!reopened.Window().SurveyDocument->Views(false).Surveyed());
+    QCOMPARE(reopened.Document().NbNodes, 6);
 }
 
 // Each roll's file holds the cable's own numbers; put back on the line, the rolls hold every

@@ -83,7 +83,7 @@ void MakeEdit(TMainWindowFixture& fixture, TEdit edit) {
         fixture.Click("ClearBtn");
         break;
     }
-    QTest::qWait(1);
+    fixture.CloseGridStep();
 }
 
 void PressKeys(TMainWindowFixture& fixture, Qt::KeyboardModifiers modifiers) {
@@ -153,14 +153,14 @@ void TMainUndoTest::undoTakesEditsBackOneByOne() {
     TMainWindowFixture fixture;
     GridOfFour(fixture);
     fixture.TypeIntoCell(4, 1, "8");
-    QTest::qWait(1);
+    fixture.CloseGridStep();
     fixture.TypeIntoCell(2, 2, "9");
-    QTest::qWait(1);
+    fixture.CloseGridStep();
 
     PressKeys(fixture, Qt::ControlModifier);
     QCOMPARE(DataCells(fixture), (QStringList{"1", "2", "3", "8", "4", "", "", ""}));
     fixture.TypeIntoCell(3, 2, "9");
-    QTest::qWait(1);
+    fixture.CloseGridStep();
     QCOMPARE(DataCells(fixture), (QStringList{"1", "2", "3", "8", "4", "", "9", ""}));
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
 }
@@ -189,9 +189,9 @@ void TMainUndoTest::correctedDuplicateIsOneStepWithItsEntry() {
     auto* view = fixture.Find<QTableView>("StringGrid");
     const QPoint next = view->visualRect(view->model()->index(1, 1)).center();
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, next);
-    QTest::qWait(1);
+    fixture.CloseGridStep();
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, next);
-    QTest::qWait(1);
+    fixture.CloseGridStep();
     QCOMPARE(TMessageBox::ShownTexts(), QStringList{"Node < 2 > already defined !!!"});
     QCOMPARE(fixture.Grid().Cell(4, 1), QString("5"));
 
@@ -206,7 +206,7 @@ void TMainUndoTest::undoBackToSavedStateClearsModifiedMark() {
     TMainFrm& window = fixture.Window();
     GridOfFour(fixture);
     fixture.TypeIntoCell(4, 1, "8");
-    QTest::qWait(1);
+    fixture.CloseGridStep();
     TFileDialog::SetNextFileName(folder.filePath("saved.txt"));
     AcceptSaveOptions();
     window.findChild<QAction*>("Saveas1")->trigger();
@@ -215,7 +215,7 @@ void TMainUndoTest::undoBackToSavedStateClearsModifiedMark() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     fixture.TypeIntoCell(2, 2, "9");
-    QTest::qWait(1);
+    fixture.CloseGridStep();
     QVERIFY(window.isWindowModified());
     PressKeys(fixture, Qt::ControlModifier);
     QVERIFY(!window.isWindowModified());

@@ -145,8 +145,7 @@ void TMainUnsavedTest::titleShowsFileAndModifiedMark() {
     fixture.Click("Next2Btn");
     QVERIFY(!window.isWindowModified());
     fixture.TypeIntoCell(3, 1, "7");
-    QTest::qWait(1);
-    QVERIFY(window.isWindowModified());
+    QTRY_VERIFY(window.isWindowModified());
 
     TFileDialog::SetNextFileName(folder.filePath("copy"));
     AcceptSaveOptions();

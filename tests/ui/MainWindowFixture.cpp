@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "ui/ElectrodeGridModel.h"
+#include "ui/GridHistory.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,6 +59,13 @@ void TMainWindowFixture::TypeIntoCell(int col, int row, const QString& text, boo
     if (enter) {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    }
+}
+
+void TMainWindowFixture::CloseGridStep() {
+    const auto* history = Frm->findChild<TGridHistory*>();
+    if (history == nullptr || !QTest::qWaitFor([history] { return !history->StepOpen(); })) {
+        throw std::runtime_error("the grid's changes do not become a step of its history");
     }
 }
 

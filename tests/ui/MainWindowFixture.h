@@ -43,6 +43,9 @@ class TMainWindowFixture {
     // Types the text into a data cell of the electrode grid and presses Enter; with enter false
     // the cell editor stays open.
     void TypeIntoCell(int col, int row, const QString& text, bool enter = true);
+    // Waits for the turn of the event loop to end that makes the grid's changes so far one step of
+    // its undo history; throws when it does not end.
+    void CloseGridStep();
     // Puts the electrodes into their slots and sets NbNodes to their count.
     void PlaceElectrodes(const std::vector<TElectrode>& electrodes);
 

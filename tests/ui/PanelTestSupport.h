@@ -36,18 +36,6 @@ inline void GoToArrays(TMainWindowFixture& fixture, int electrodes) {
     fixture.Click("New3Btn");
 }
 
-// Runs `answer` on the next modal dialog of type TDialog as soon as it is the active modal
-// window; call it before the command that opens the dialog. Gives up after about five seconds.
-template <typename TDialog> void WhenModal(std::function<void(TDialog&)> answer, int triesLeft = 500) {
-    QTimer::singleShot(10, [answer, triesLeft] {
-        if (auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget())) {
-            answer(*dialog);
-        } else if (triesLeft > 0) {
-            WhenModal<TDialog>(answer, triesLeft - 1);
-        }
-    });
-}
-
 // Picks an entry of a drop-down list as an operator does: opens the list, moves to the entry and
 // presses Enter.
 inline void Choose(QComboBox* list, int index) {

@@ -1,7 +1,9 @@
 #include "draw/PictureLayout.h"
 #include "SurveyFixtures.h"
 #include "UiTestMain.h"
+#include "draw/PictureExport.h"
 #include "draw/PicturePainter.h"
+#include "draw/PngBytes.h"
 #include "draw/PointText.h"
 #include "draw/ScaleTicks.h"
 #include "draw/SvgMarkOrder.h"
@@ -150,6 +152,44 @@ class TPictureLayoutTest : public QObject {
             ScaleTicks(12.566, 25132.7, true, false, 0), [](double v) { return 40.0 * std::log10(v); },
             [](const QString&) { return 10.0; }, 2.0);
         QCOMPARE(values(fitting), QStringLiteral("12.6 25133 100 1000 10000 200 2000 50 500 5000"));
+    }
+
+    // A logarithmic axis of data (the |K| histogram) labels the powers of ten at an even stride, then
+    // the data's own smallest and largest values where they fit, never the edges of the bars.
+    void LogarithmicAxesLabelDecadesEvenlyAndTheDataEnds() {
+        const auto labels = [](double low, double high, double smallest, double largest, double perDecade) {
+            QStringList shown;
+            for (const TScaleTick& tick : LogarithmicDataTicks(
+                     low, high, smallest, largest,
+                     [perDecade](double v) { return perDecade * std::log10(v); },
+                     [](const QString&) { return 10.0; }, 2.0)) {
+                shown << tick.Label;
+            }
+            return shown.join(QLatin1Char(' '));
+        };
+        QCOMPARE(labels(10.0, 2511.9, 12.6, 2229.0, 40.0), QStringLiteral("10 100 1000 2229"));
+        QCOMPARE(labels(1.0, 1e6, 1.5, 9e5, 10.0), QStringLiteral("1 100 10000 1e6"));
+        QCOMPARE(labels(0.01, 1e5, 0.02, 9e4, 5.0), QStringLiteral("1 1000"));
+        QCOMPARE(labels(20.0, 80.0, 21.0, 79.0, 100.0), QStringLiteral("21 79 50"));
+    }
+
+    // An exported PNG decodes to the very pixels painted, whatever the image's format.
+    void PngKeepsEveryPixel() {
+        const auto survey = ComputedGrid(8, 3);
+        const auto points = PlotPoints(*survey, false);
+        const TPictureLayout layout =
+            LayoutPicture(*survey, points, {DefaultView(*survey, false), TColourBy::Injection, 10.0});
+        QImage painted(PicturePageSize, QImage::Format_RGB32);
+        {
+            QPainter painter(&painted);
+            const QRectF page(painted.rect());
+            PaintPicture(painter, layout, page, FitTransform(layout, PlotArea(page)));
+        }
+        const QImage exported = QImage::fromData(EncodePicture(TPictureFormat::Png, layout), "PNG");
+        QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), painted);
+        const QImage rgb888 = painted.convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(QImage::fromData(PngBytes(rgb888), "PNG").convertToFormat(QImage::Format_RGB888), rgb888);
+        QVERIFY(PngBytes(QImage()).isEmpty());
     }
 
     // Every colouring says what it shows, with its units; the level tells which rank it is.

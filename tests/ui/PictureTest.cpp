@@ -11,7 +11,10 @@
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/UserSettings.h"
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -130,6 +133,13 @@ class TPictureTest : public QObject {
                 QCOMPARE(grid->currentIndex().row(), row);
                 QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
                 QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+                // Every column is as wide as its header and the rows in sight need.
+                const QAbstractItemView* view = grid;
+                for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                    const int needed = std::max(view->sizeHintForColumn(column),
+                                                grid->horizontalHeader()->sectionSizeHint(column));
+                    QVERIFY2(grid->columnWidth(column) >= needed, qPrintable(QString::number(column)));
+                }
                 if (viewer->frameGeometry().width() + picture.frameGeometry().width() <=
                     picture.screen()->availableGeometry().width()) {
                     QVERIFY(!viewer->frameGeometry().intersects(picture.frameGeometry()));
@@ -183,6 +193,22 @@ class TPictureTest : public QObject {
         QVERIFY(svg.readAll().contains("12 electrodes, spacing 1: 6 levels, classic optimiser"));
         QCOMPARE(fixture.Window().LastDirectory, folder.path() + '/');
         QCOMPARE(TUserSettings::LastFolder(), folder.path() + '/');
+    }
+
+    // Once the sequence has a file, the exported pictures' names begin with its name.
+    void ExportsAreNamedAfterTheDocument() {
+        const QTemporaryDir folder;
+        TMainWindowFixture fixture;
+        ComputeLine(fixture);
+        TFileDialog::SetNextFileName(folder.filePath("survey12.txt"));
+        AcceptSaveOptions();
+        fixture.Window().findChild<QAction*>("Saveas1")->trigger();
+        const QString stem = PictureFileStem(fixture.Document(), false);
+        WithPicture(fixture, [&stem](TPictureFrm& picture) {
+            QTest::mouseClick(Child<QPushButton>(picture, "ExportPngBtn"), Qt::LeftButton);
+            QCOMPARE(QFileInfo(TFileDialog::LastRequest().Directory).fileName(),
+                     QStringLiteral("survey12-") + stem + QStringLiteral(".png"));
+        });
     }
 
     // Colouring by current pair gives the points of one pair one colour; the hover keeps the injection.

@@ -1,4 +1,5 @@
 // The platform layer: version text, message box and file dialog seams, settings key, web pages.
+#include "DialogTestSupport.h"
 #include "UiTestMain.h"
 
 #include "ui/platform/BuildConfig.h"
@@ -17,12 +18,16 @@
 #include <stdexcept>
 #include <utility>
 
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
 class TPlatformTest : public QObject {
     Q_OBJECT
   private slots:
     void versionText_data();
     void versionText();
     void messageBoxesAnswerFromQueueThenDefault();
+    void askToSaveAnswersItsKeys_data();
+    void askToSaveAnswersItsKeys();
     void fileDialogsAnswerQueuedNamesThenCancel();
     void settingsKeyIsCreatedUnderConfigFolder();
     void settingsKeyThatCannotBeCreatedThrowsItsPath();
@@ -85,6 +90,29 @@ void TPlatformTest::messageBoxesAnswerFromQueueThenDefault() {
     TMessageBox::SetRecording(true);
     QVERIFY(TMessageBox::ShownTexts().isEmpty());
     QCOMPARE(TMessageBox::LastText(), QString("last"));
+}
+
+void TPlatformTest::askToSaveAnswersItsKeys_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Alt+S") << Qt::Key_S << Qt::KeyboardModifiers(Qt::AltModifier) << QMessageBox::Save;
+    QTest::newRow("Alt+D") << Qt::Key_D << Qt::KeyboardModifiers(Qt::AltModifier) << QMessageBox::Discard;
+    QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << QMessageBox::Cancel;
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers() << QMessageBox::Save;
+}
+
+// The question before work is thrown away is answered from the keyboard.
+void TPlatformTest::askToSaveAnswersItsKeys() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QMessageBox::StandardButton, answer);
+    TMessageBox::SetUnattended(false);
+    WhenModal<QMessageBox>([key, modifiers](QMessageBox& box) {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(&box, key, modifiers);
+    });
+    QCOMPARE(TMessageBox::AskToSave(nullptr, "Save the changes?"), answer);
 }
 
 void TPlatformTest::fileDialogsAnswerQueuedNamesThenCancel() {

@@ -38,7 +38,7 @@ class TViewcomputedTest : public QObject {
                            8432.0,
                            0,
                            {}};
-        dialog.SetPlanResult(result);
+        dialog.SetPlanResult(result, 4.0);
         QCOMPARE(Text(dialog, "OptimizedStepCountLblx"), QStringLiteral("2108"));
         QCOMPARE(Text(dialog, "OptimizedQuadByStepRatioLblx"), QStringLiteral("5,2"));
         QCOMPARE(Text(dialog, "OriginalAcquisitionTimeLblx"), QStringLiteral("12 h 10 min 40 s"));
@@ -53,15 +53,50 @@ class TViewcomputedTest : public QObject {
         TViewComputedFRm dialog;
         TPlanResult result;
         result.Statistics = TSequenceStatistics{16000, 1600, 10, 16000, 1600, 10, 1.0};
-        dialog.SetPlanResult(result);
+        dialog.SetPlanResult(result, 4.0);
         QVERIFY(Child<QLabel>(dialog, "CutSequenceLbl")->isHidden());
         result.QuadripolesNotGenerated = 40950;
-        dialog.SetPlanResult(result);
+        dialog.SetPlanResult(result, 4.0);
         QVERIFY(!Child<QLabel>(dialog, "CutSequenceLbl")->isHidden());
         QCOMPARE(
             Text(dialog, "CutSequenceLbl"),
             QStringLiteral("The sequence was cut at 16000 quadripoles: 40950 quadripoles of the request were "
                            "not generated."));
+    }
+
+    // With reciprocals, the normal and reciprocal shares of both stages stand apart; the window is
+    // told in injections.
+    void ShowsNormalAndReciprocalApart() {
+        TViewComputedFRm dialog;
+        TPlanResult result;
+        result.Statistics = TSequenceStatistics{54, 40, 4, 54, 20, 4, 2.0};
+        result.Quality.WindowInjections = 15;
+        dialog.SetPlanResult(result, 4.0);
+        QCOMPARE(Text(dialog, "PolarisationWindowLblx"), QStringLiteral("15 injection(s)"));
+        QVERIFY(Child<QGroupBox>(dialog, "ReciprocalSplitGb")->isHidden());
+
+        result.Quality.Reciprocals.Requested = 27;
+        result.Quality.Reciprocals.Added = 27;
+        result.Quality.Original = TMeasurementSplit{27, 27, 25, 15};
+        result.Quality.Optimized = TMeasurementSplit{27, 27, 12, 8};
+        dialog.SetPlanResult(result, 4.0);
+        QVERIFY(!Child<QGroupBox>(dialog, "ReciprocalSplitGb")->isHidden());
+        QCOMPARE(Text(dialog, "OriginalSplitQuadLblx"), QStringLiteral("27 / 27"));
+        QCOMPARE(Text(dialog, "OriginalSplitInjectionLblx"), QStringLiteral("25 / 15"));
+        QCOMPARE(Text(dialog, "OptimizedSplitInjectionLblx"), QStringLiteral("12 / 8"));
+        QCOMPARE(Text(dialog, "OriginalSplitTimeLblx"), QStringLiteral("0 h 01 min 40 s / 0 h 01 min 00 s"));
+        QCOMPARE(Text(dialog, "OptimizedSplitTimeLblx"), QStringLiteral("0 h 00 min 48 s / 0 h 00 min 32 s"));
+    }
+
+    // A design has no gain; the injections it used of its budget take the gain's place.
+    void DesignShowsItsBudgetInPlaceOfTheGain() {
+        TViewComputedFRm dialog;
+        const auto gain = Child<QLabel>(dialog, "OptimizedQuadByStepRatioLblx");
+        const auto budget = Child<QLabel>(dialog, "DesignBudgetLblx");
+        QVERIFY(!gain->isHidden() && budget->isHidden());
+        dialog.ShowDesignBudget(5, 6);
+        QVERIFY(gain->isHidden() && !budget->isHidden());
+        QCOMPARE(budget->text(), QStringLiteral("5 of 6 injections"));
     }
 
     void GainStaysEmptyWithoutInjections() {
@@ -74,10 +109,10 @@ class TViewcomputedTest : public QObject {
 
     void CaptionsNameEachFigure() {
         TViewComputedFRm dialog;
-        const QStringList groups{QStringLiteral("Original sequence statistics"),
-                                 QStringLiteral("Optimized sequence statistics"),
-                                 QStringLiteral("Estimated acquisition time"), QStringLiteral("Data quality"),
-                                 QStringLiteral("Resolution")};
+        const QStringList groups{
+            QStringLiteral("Original sequence statistics"), QStringLiteral("Optimized sequence statistics"),
+            QStringLiteral("Estimated acquisition time"),   QStringLiteral("Data quality"),
+            QStringLiteral("Normal / reciprocal"),          QStringLiteral("Resolution")};
         QStringList shown;
         for (const auto* group : dialog.findChildren<QGroupBox*>()) {
             shown << group->title();

@@ -69,8 +69,8 @@ QMessageBox::StandardButton TMessageBox::AskToSave(QWidget* parent, const QStrin
     return Answer(parent, text, QString(), QMessageBox::Warning, buttons, QMessageBox::Save,
                   [](QMessageBox& box) {
                       box.setObjectName("AskToSaveBox");
-                      box.button(QMessageBox::Save)->setText("Save");
-                      box.button(QMessageBox::Discard)->setText("Discard");
+                      box.button(QMessageBox::Save)->setText("&Save");
+                      box.button(QMessageBox::Discard)->setText("&Discard");
                       box.button(QMessageBox::Cancel)->setText("Cancel");
                       box.setEscapeButton(QMessageBox::Cancel);
                   });

@@ -18,8 +18,8 @@ class TMessageBox {
                                             QMessageBox::StandardButton defaultButton = QMessageBox::Ok);
     // A plain message with a detailed text the operator can unfold under it.
     static void ShowWithDetail(QWidget* parent, const QString& text, const QString& detail);
-    // Asks whether to save work before it is thrown away: "Save" (the default), "Discard" or
-    // "Cancel" (also Escape); answers QMessageBox::Save, Discard or Cancel.
+    // Asks whether to save work before it is thrown away: "Save" (the default, also Alt+S),
+    // "Discard" (Alt+D) or "Cancel" (Escape); answers QMessageBox::Save, Discard or Cancel.
     static QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& text);
 
     // The next box is answered with this button without being shown (first in, first out).

@@ -46,3 +46,12 @@ TEST(SensitivityTest, DegenerateMeasurementsHaveNoSensitivity) {
         EXPECT_EQ(sensitivity.Row(m).norm(), 0.0);
     }
 }
+
+TEST(SensitivityTest, ARemoteElectrodeCountsTheSameOnEitherSideOfItsPair) {
+    const TSensitivity sensitivity(MakeDesignMesh(10));
+    for (const TLineMeasurement& m : {TLineMeasurement{3, -1, 5, -1}, TLineMeasurement{3, -1, 5, 6}}) {
+        const Eigen::VectorXd row = sensitivity.Row(m);
+        EXPECT_GT(row.norm(), 0.0);
+        EXPECT_LT((row - sensitivity.Row({m.B, m.A, m.N, m.M})).norm(), 1e-12 * row.norm());
+    }
+}

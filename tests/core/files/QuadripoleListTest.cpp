@@ -118,6 +118,39 @@ TEST(QuadripoleList, ExportsReadBackIntoTheSameTable) {
     }
 }
 
+// pyGIMLi data give heights: a surface survey's elevations and a borehole survey's depths come back
+// as they were written, whatever their sign.
+TEST(QuadripoleList, PygimliExportsGiveBackElevationsAndDepths) {
+    auto surface = GeneratedLine();
+    for (int slot = 1; slot <= 12; ++slot) {
+        surface->Electrodes[static_cast<size_t>(slot)].Z = 108.8F - 0.5F * static_cast<float>(slot);
+    }
+    const auto boreholes = Boreholes2x3();
+    boreholes->Quadripoles[0] = {1, 11, 2, 12};
+    boreholes->QuadCount = 1;
+    for (const auto& [original, borehole] :
+         {std::pair{surface.get(), false}, std::pair{boreholes.get(), true}}) {
+        TListRead read =
+            ReadQuadripoleListText(ExportSequenceText(TExportFormat::Pygimli, *original, borehole).Text);
+        ASSERT_EQ(read.Problems, std::vector<std::string>{});
+        if (borehole) {
+            TakeDepths(read.List);
+        }
+        // pyGIMLi numbers the electrodes in the order of the list.
+        std::vector<float> written;
+        for (const TElectrode& e : original->Electrodes) {
+            if (e.Number != 0) {
+                written.push_back(e.Z);
+            }
+        }
+        std::vector<float> heights;
+        for (const TElectrode& e : read.List.Electrodes) {
+            heights.push_back(e.Z);
+        }
+        EXPECT_EQ(heights, written) << borehole;
+    }
+}
+
 TEST(QuadripoleList, QuadripoleSectionAloneUsesTheDocumentElectrodes) {
     const auto original = GeneratedLine();
     auto loaded = MakeGridSurvey(12, 1, 2.0F);
@@ -148,7 +181,7 @@ TEST(QuadripoleList, PygimliIndicesNameTheElectrodesOfTheFile) {
     ASSERT_EQ(read.List.Electrodes.size(), 3U);
     EXPECT_EQ(read.List.Electrodes[1].Number, 2);
     EXPECT_EQ(read.List.Electrodes[1].X, 1.0F);
-    EXPECT_EQ(read.List.Electrodes[1].Z, 2.5F);
+    EXPECT_EQ(read.List.Electrodes[1].Z, -2.5F) << "a height, as pyGIMLi writes it";
 }
 
 TEST_P(ForeignListTest, LoadsTheHandWrittenFile) {
@@ -212,10 +245,10 @@ TEST(QuadripoleList, PygimliPositionsTakeTheirUnits) {
     ASSERT_EQ(read.List.Electrodes.size(), 3U);
     EXPECT_FLOAT_EQ(read.List.Electrodes[1].X, 1.5F);
     EXPECT_FLOAT_EQ(read.List.Electrodes[2].X, 3.0F);
-    EXPECT_FLOAT_EQ(read.List.Electrodes[2].Z, -0.5F);
+    EXPECT_FLOAT_EQ(read.List.Electrodes[2].Z, 0.5F);
     const TListRead slagdump = ReadQuadripoleListText(Fixture("slagdump-form.ohm"));
     ASSERT_EQ(slagdump.List.Electrodes.size(), 6U);
-    EXPECT_FLOAT_EQ(slagdump.List.Electrodes[2].Z, 0.5F);
+    EXPECT_FLOAT_EQ(slagdump.List.Electrodes[2].Z, -0.5F);
 }
 
 TEST(QuadripoleList, ExportsOfResipyAndR3tReadBack) {
@@ -269,7 +302,8 @@ TEST(QuadripoleList, KeepsAHundredProblemsOfAFileOfBadLines) {
         return lines;
     }());
     ASSERT_EQ(read.Problems.size(), 101U);
-    EXPECT_EQ(read.Problems.back(), "line 102: and further lines have problems; the first 100 are listed");
+    EXPECT_EQ(read.Problems.back(), "and 4,901 more lines have problems");
+    EXPECT_NE(DescribeProblems(read.Problems).find("\nand 4,991 more"), std::string::npos);
 }
 
 TEST_P(BadListTest, ReportsEveryBadLineByItsNumber) {
@@ -306,6 +340,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"line 4: an electrode line holds a number in each position column",
                   "line 8: columns a, b, m and n hold electrode indices (0 or more)"}},
         TBadCase{"pygimli_short", "2\n# x y\n0 0\n", {"the file ends before the last electrode"}},
+        TBadCase{"pygimli_decimal_comma_and_short_rows",
+                 "3\n# x y z\n0,5 0 0\n1 0\n2 0 0\n1\n# a b m n\n1 2 3\n",
+                 {"line 3: a comma is not read: pyGIMLi data separate fields by spaces or tabs and write "
+                  "decimals with a point",
+                  "line 4: the line holds 2 fields where the token line names 3",
+                  "line 8: the line holds 3 fields where the token line names 4"}},
         TBadCase{"pygimli_too_many_data",
                  "1\n# x\n0\n16001\n# a b m n\n",
                  {"the list holds 16001 quadripoles; a sequence holds at most 16000"}},
@@ -324,6 +364,18 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"pygimli_count_of_a_trillion",
                  "1\n# x\n0\n1000000000000\n# a b m n\n",
                  {"the list holds 1000000000000 quadripoles; a sequence holds at most 16000"}},
+        TBadCase{"r2_count_of_a_trillion",
+                 "1000000000000\n1 1 2 3 4\n",
+                 {"the list holds 1000000000000 quadripoles; a sequence holds at most 16000"}},
+        TBadCase{"r2_count_of_2_31",
+                 "2147483648\n1 1 2 3 4\n",
+                 {"the list holds 2147483648 quadripoles; a sequence holds at most 16000"}},
+        TBadCase{"pygimli_data_count_of_2_31",
+                 "1000000000000\n# x\n0\n",
+                 {"line 1: the electrode count is a whole number from 0 to 1999"}},
+        TBadCase{"r2_count_below_its_lines",
+                 "2\n1 1 2 3 4\n2 2 3 4 5\n3 3 4 5 6\n\n4 4 5 6 7\n",
+                 {"line 1: the count is 2, but 4 measurement lines follow it"}},
         TBadCase{"pygimli_count_of_2_31_minus_1",
                  "1\n# x\n0\n2147483647\n# a b m n\n",
                  {"the list holds 2147483647 quadripoles; a sequence holds at most 16000"}},

@@ -104,8 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "polepole6-electrodes.csv", RemoteAtMinusX},
         // Each borehole a string, electrodes counted from the top; depths negative.
         TFixtureCase{"boreholes_r3t", Boreholes2x3, true, TExportFormat::R3t, "boreholes2x3.r3t.dat"},
+        // ResIPy's column "buried" flags the electrodes below the surface.
         TFixtureCase{"boreholes_r3t_electrodes", Boreholes2x3, true, TExportFormat::R3tElectrodes,
-                     "boreholes2x3-electrodes.csv"}),
+                     "boreholes2x3-electrodes.csv"},
+        // A top electrode at the surface is not buried; positions print as the decimals typed.
+        TFixtureCase{"borehole_resipy_buried_without_float_noise",
+                     [] {
+                         auto sequence = std::make_unique<TSequence>();
+                         PlaceElectrode(*sequence, 1, 0.1F, 0.0F, true);
+                         PlaceElectrode(*sequence, 2, 0.1F, 98.495F, true);
+                         PlaceElectrode(*sequence, 3, 0.1F, 99.3F, true);
+                         PlaceElectrode(*sequence, 4, 0.1F, 100.7F, true);
+                         SetTable(*sequence, {{1, 4, 2, 3}});
+                         return sequence;
+                     },
+                     true, TExportFormat::ResipyElectrodes, "borehole4-electrodes.csv"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CsvExport, LeavesRemoteCoordinatesAndBoreholePseudoDepthsEmpty) {

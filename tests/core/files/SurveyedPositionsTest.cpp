@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ TEST(SurveyedPositions, ReportsEveryBadLine) {
               (std::vector<std::string>{
                   "line 2: a position line holds a number from 1 to 1999 and the coordinates x, y and z",
                   "line 3: a position line holds a number from 1 to 1999 and the coordinates x, y and z",
-                  "line 4: electrode 1 is listed a second time",
+                  "line 4: electrode 1 is listed a second time, first on line 1",
                   "line 5: a position line holds a number from 1 to 1999 and the coordinates x, y and z",
                   "line 6: a position line holds a number from 1 to 1999 and the coordinates x, y and z"}));
     EXPECT_EQ(ReadSurveyedPositionsText("a,b\n1,2\n").Problems,
@@ -105,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "517.3 1023.5 312.9\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The point column of surveying software numbers the electrodes, by a whole number or the number
+// that ends a name; the rows may come in any order.
+TEST(SurveyedPositions, PointColumnsNumberTheElectrodes) {
+    for (const std::string header : {"Point ID,Easting (m),Northing (m),Ortho. Height (m)", "Name;X;Y;Elev",
+                                     "Station\tEast\tNorth\tH", "pt,x,y,alt", "Point,E,N,Z"}) {
+        const char separator = header.find(';') != std::string::npos    ? ';'
+                               : header.find('\t') != std::string::npos ? '\t'
+                                                                        : ',';
+        std::string text = header + "\n";
+        for (std::string line : {"E7|2.5|-1|0.25", "3|0|0|0", "P-12|5|1|1"}) {
+            std::replace(line.begin(), line.end(), '|', separator);
+            text += line + "\n";
+        }
+        const TSurveyedRead read = ReadSurveyedPositionsText(text);
+        ASSERT_EQ(read.Problems, std::vector<std::string>{}) << header;
+        ASSERT_EQ(read.Positions.size(), 3U);
+        EXPECT_EQ(read.Positions[0].Number, 7) << header;
+        EXPECT_EQ(read.Positions[0].X, 2.5);
+        EXPECT_EQ(read.Positions[0].Z, 0.25);
+        EXPECT_EQ(read.Positions[1].Number, 3);
+        EXPECT_EQ(read.Positions[2].Number, 12);
+    }
+}
+
 TEST(SurveyedPositions, EachRefusalNamesItsCause) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"E;N\n1;2\n", "line 1: the header names no column for z (z, elevation, height or h)"},
@@ -113,7 +138,20 @@ TEST(SurveyedPositions, EachRefusalNamesItsCause) {
         {"Job 12\nnotes\n",
          "line 1: the first line holds number, x, y, z or x, y, z, or a header naming x, y and z"},
         {"\xFF\xFEx\0", "UTF-16 text is not supported: save it as UTF-8 or ASCII"},
-        {"# x y z\n", "no electrode position in the file"}};
+        {"# x y z\n", "no electrode position in the file"},
+        {"Point,X,Y,Z\nbase,0,0,0\n",
+         "line 2: a position line holds a number from 1 to 1999 and the coordinates x, y and z"},
+        {"x,y,z\n" +
+             [] {
+                 std::string rows;
+                 for (int k = 0; k < 2000; ++k) {
+                     rows += std::to_string(k) + ",0,0\n";
+                 }
+                 return rows;
+             }(),
+         "line 2001: a table without a number column holds at most 1999 electrodes, numbered 1 to 1999 in "
+         "line "
+         "order"}};
     for (const auto& [text, problem] : cases) {
         EXPECT_EQ(ReadSurveyedPositionsText(text).Problems, std::vector<std::string>{problem}) << text;
     }

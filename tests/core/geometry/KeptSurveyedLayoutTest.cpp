@@ -1,5 +1,6 @@
 #include "geometry/KeptSurveyedLayout.h"
 #include "geometry/NominalGrid.h"
+#include "geometry/SurveyViews.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +37,19 @@ TKept KeepLine() {
 // The sites follow the electrodes while they stay on their nodes; a moved electrode takes its node.
 TEST(KeptSurveyedLayout, ElectrodesOffTheirFittedNodeTakeTheirNode) {
     TKept line = KeepLine();
-    const auto surveyed = line.Kept.View(*line.Nominal, TSiteView::Surveyed);
-    ASSERT_NE(surveyed, nullptr);
-    EXPECT_FLOAT_EQ(surveyed->Electrodes[2].X, 2.02F);
-    EXPECT_FLOAT_EQ(surveyed->Electrodes[2].Z, 1.0F);
-    const auto profile = line.Kept.View(*line.Nominal, TSiteView::Profile);
-    EXPECT_FLOAT_EQ(profile->Electrodes[2].Y, 0.0F);
-    EXPECT_GT(profile->Electrodes[2].X, 2.0F);
+    const std::optional<TSurveyedLayout> still = line.Kept.Still(*line.Nominal);
+    ASSERT_TRUE(still.has_value());
+    const TSurveyViews views(*line.Nominal, *still);
+    EXPECT_FLOAT_EQ(views.Standing().Electrodes[2].X, 2.02F);
+    EXPECT_FLOAT_EQ(views.Standing().Electrodes[2].Z, 1.0F);
+    EXPECT_FLOAT_EQ(views.Drawn().Electrodes[2].Y, 0.0F);
+    EXPECT_GT(views.Drawn().Electrodes[2].X, 2.0F);
 
     line.Nominal->Electrodes[2].X = 30.0F;
-    const auto moved = line.Kept.View(*line.Nominal, TSiteView::Surveyed);
-    EXPECT_FLOAT_EQ(moved->Electrodes[2].X, 30.0F);
-    EXPECT_FLOAT_EQ(moved->Electrodes[4].X, 6.01F);
+    const TSurveyViews moved(*line.Nominal, *line.Kept.Still(*line.Nominal));
+    EXPECT_FLOAT_EQ(moved.Standing().Electrodes[2].X, 30.0F);
+    EXPECT_FLOAT_EQ(moved.Standing().Electrodes[4].X, 6.01F);
 
     line.Kept.Forget();
-    EXPECT_EQ(line.Kept.View(*line.Nominal, TSiteView::Surveyed), nullptr);
+    EXPECT_FALSE(line.Kept.Still(*line.Nominal).has_value());
 }

@@ -2,6 +2,7 @@
 #include "SurveyFixtures.h"
 
 #include "generate/Compute.h"
+#include "geometry/SurveyViews.h"
 #include "model/Injections.h"
 #include "optimise/Statistics.h"
 #include "picture/MedianDepth.h"
@@ -155,4 +156,43 @@ TEST(PlotPoints, RememberedDepthsEqualTheDepthOfEachQuadripole) {
             ASSERT_EQ(*point.PseudoDepth, *depth) << "entry " << point.Index;
         }
     }
+}
+
+// On a surveyed line with relief the points stand on the profile, K is that of the surveyed positions
+// in three dimensions, and the level is the depth level of the nominal nodes (1 to 6), not a rank of
+// the scattered pseudo-depths.
+TEST(PlotPoints, SurveyedLineTakesKFromThePositionsAndLevelsFromTheNodes) {
+    auto survey = MakeGridSurvey(24, 1, 2.0F);
+    SetFirstLevels(survey->Spacings[0], 6);
+    ComputeSequence(*survey, TPlanOptions{false});
+    ASSERT_GT(survey->QuadCount, 0);
+    TNominalGrid grid;
+    std::vector<TSurveyedPosition> positions;
+    for (int32_t n = 1; n <= 24; ++n) {
+        const double along = 2.0 * (n - 1) + ((n * 37) % 9 - 4) * 0.004;
+        const double across = ((n * 11) % 7 - 3) * 0.01;
+        positions.push_back(
+            {n, along * 0.866 - across * 0.5, along * 0.5 + across * 0.866, 3.0 * std::sin(0.3 * n)});
+        grid.Kept.push_back({n, n - 1, 0, 0.0, 0});
+    }
+    const TSurveyedLayout layout = MakeSurveyedLayout(positions, grid);
+    const TSurveyViews views(*survey, layout);
+
+    const std::vector<TPlotPoint> points = PlotPoints(views, false);
+    const std::vector<TPlotPoint> nominal = PlotPoints(*survey, false);
+    const std::vector<TPlotPoint> profile = PlotPoints(views.Drawn(), false);
+    ASSERT_EQ(points.size(), nominal.size());
+    int32_t deepest = 0;
+    bool profileKDiffers = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].Level, nominal[i].Level) << i;
+        deepest = std::max(deepest, points[i].Level);
+        EXPECT_EQ(points[i].K, GeometricFactor(views.Standing(), points[i].Index)) << i;
+        profileKDiffers =
+            profileKDiffers || std::abs(profile[i].K - points[i].K) > 1e-6 * std::abs(points[i].K);
+        EXPECT_EQ(points[i].X, profile[i].X) << i;
+        EXPECT_EQ(points[i].PseudoDepth, profile[i].PseudoDepth) << i;
+    }
+    EXPECT_EQ(deepest, 6);
+    EXPECT_TRUE(profileKDiffers);
 }
