@@ -38,6 +38,11 @@ void PutBack(const std::vector<std::string>& targets, const std::vector<TPreviou
     }
 }
 
+// A problem for the operator, after what names the file when something does.
+std::string Labelled(const std::string& label, const std::string& problem) {
+    return label.empty() ? problem : label + ": " + problem;
+}
+
 } // namespace
 
 TFileSetSave::~TFileSetSave() {
@@ -77,7 +82,7 @@ std::string TFileSetSave::Stage(const std::string& label, const std::string& fil
     }
     Members.push_back({{label, file}, {}});
     const TWriteResult staged = StageFileSave(file, bytes, Members.back().Staged);
-    return staged.Written() ? std::string() : label + ": " + DescribeWriteResult(staged, file);
+    return staged.Written() ? std::string() : Labelled(label, DescribeWriteResult(staged, file));
 }
 
 std::string TFileSetSave::Commit() {
@@ -108,7 +113,7 @@ std::string TFileSetSave::CommitWays(bool inPlace) {
     for (size_t k = 0; k < members.size() && problem.empty(); ++k) {
         const TWriteResult written = CommitFileSave(members[k]->Staged, false);
         if (!written.Written()) {
-            problem = members[k]->Name.Label + ": " + DescribeWriteResult(written, members[k]->Name.File);
+            problem = Labelled(members[k]->Name.Label, DescribeWriteResult(written, members[k]->Name.File));
             if (!inPlace) {
                 PutBack(targets, previous, k);
             }

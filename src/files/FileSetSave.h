@@ -35,8 +35,9 @@ class TFileSetSave {
     // symbolic links of the existing part resolved.
     static std::string FileKey(const std::string& file);
 
-    // Stages the file; answers "<label>: <what went wrong>" (also for a file already in the set), or an
-    // empty text. After a failure the set should be dropped or discarded: nothing was replaced.
+    // Stages the file; answers "<label>: <what went wrong>" (without the label when it is empty; also
+    // for a file already in the set), or an empty text. After a failure the set should be dropped or
+    // discarded: nothing was replaced.
     std::string Stage(const std::string& label, const std::string& file, std::string_view bytes);
 
     // Replaces every target: the files written in place first, then the twins renamed one after the
