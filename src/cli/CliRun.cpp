@@ -58,8 +58,9 @@ std::string WriteOutputs(const TSequence& sequence, const TSurveyedRun& surveyed
             return problem;
         }
         if (surveyed.Layout) {
-            if (std::string problem = outputs.Stage("--output", PositionsCompanionName(*request.OutputFile),
-                                                    PositionsCompanionText(*surveyed.Layout, sequence.Origin));
+            if (std::string problem =
+                    outputs.Stage("--output", PositionsCompanionName(*request.OutputFile),
+                                  PositionsCompanionText(*surveyed.Layout, sequence.Origin));
                 !problem.empty()) {
                 return problem;
             }

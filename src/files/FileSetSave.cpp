@@ -1,5 +1,8 @@
 #include "files/FileSetSave.h"
 
+#include "files/TemporaryTwin.h"
+
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +12,35 @@ std::string Absolute(const std::string& file) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(file, error);
     return (error ? std::filesystem::path(file) : absolute).lexically_normal().string();
+}
+
+// What stood at a target before the commit: its second name, or whether there was nothing.
+struct TPrevious {
+    std::string Twin;
+    bool Existed = false;
+};
+
+TPrevious KeepPrevious(const std::string& target) {
+    std::error_code error;
+    return {LinkTemporaryTwin(target), std::filesystem::exists(target, error)};
+}
+
+// Puts back the first `replaced` targets as they were: the old content under its name, or no file.
+// A target whose old content could not be kept stays new.
+void PutBack(const std::vector<std::string>& targets, const std::vector<TPrevious>& previous,
+             size_t replaced) {
+    for (size_t k = 0; k < replaced; ++k) {
+        if (!previous[k].Twin.empty()) {
+            std::rename(previous[k].Twin.c_str(), targets[k].c_str());
+        } else if (!previous[k].Existed) {
+            std::remove(targets[k].c_str());
+        }
+    }
+}
+
+// A problem for the operator, after what names the file when something does.
+std::string Labelled(const std::string& label, const std::string& problem) {
+    return label.empty() ? problem : label + ": " + problem;
 }
 
 } // namespace
@@ -50,7 +82,7 @@ std::string TFileSetSave::Stage(const std::string& label, const std::string& fil
     }
     Members.push_back({{label, file}, {}});
     const TWriteResult staged = StageFileSave(file, bytes, Members.back().Staged);
-    return staged.Written() ? std::string() : label + ": " + DescribeWriteResult(staged, file);
+    return staged.Written() ? std::string() : Labelled(label, DescribeWriteResult(staged, file));
 }
 
 std::string TFileSetSave::Commit() {
@@ -62,17 +94,35 @@ std::string TFileSetSave::Commit() {
     return problem;
 }
 
+// Before the renames every target that exists gets a second name (a hard link that is a temporary
+// twin), so that the renames follow one another without freeing the old contents, and a rename that
+// fails puts back every target renamed before it. The second names and the twins that earlier saves
+// left are removed after the renames, each folder read once.
 std::string TFileSetSave::CommitWays(bool inPlace) {
+    std::vector<TMember*> members;
+    std::vector<std::string> targets;
+    std::vector<TPrevious> previous;
     for (TMember& member : Members) {
-        if ((member.Staged.Way != TStagedSave::TWay::Rename) != inPlace) {
-            continue;
-        }
-        const TWriteResult written = CommitFileSave(member.Staged);
-        if (!written.Written()) {
-            return member.Name.Label + ": " + DescribeWriteResult(written, member.Name.File);
+        if ((member.Staged.Way != TStagedSave::TWay::Rename) == inPlace) {
+            members.push_back(&member);
+            targets.push_back(member.Staged.Target);
+            previous.push_back(inPlace ? TPrevious{} : KeepPrevious(member.Staged.Target));
         }
     }
-    return {};
+    std::string problem;
+    for (size_t k = 0; k < members.size() && problem.empty(); ++k) {
+        const TWriteResult written = CommitFileSave(members[k]->Staged, false);
+        if (!written.Written()) {
+            problem = Labelled(members[k]->Name.Label, DescribeWriteResult(written, members[k]->Name.File));
+            if (!inPlace) {
+                PutBack(targets, previous, k);
+            }
+        }
+    }
+    if (!inPlace) {
+        RemoveLeftoverTwins(targets);
+    }
+    return problem;
 }
 
 void TFileSetSave::Discard() {

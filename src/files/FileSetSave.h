@@ -35,12 +35,15 @@ class TFileSetSave {
     // symbolic links of the existing part resolved.
     static std::string FileKey(const std::string& file);
 
-    // Stages the file; answers "<label>: <what went wrong>" (also for a file already in the set), or an
-    // empty text. After a failure the set should be dropped or discarded: nothing was replaced.
+    // Stages the file; answers "<label>: <what went wrong>" (without the label when it is empty; also
+    // for a file already in the set), or an empty text. After a failure the set should be dropped or
+    // discarded: nothing was replaced.
     std::string Stage(const std::string& label, const std::string& file, std::string_view bytes);
 
-    // Replaces every target: the files written in place first, then the twins renamed. Answers the
-    // first failure, or an empty text; the set is empty afterwards.
+    // Replaces every target: the files written in place first, then the twins renamed one after the
+    // other, the old contents kept under second names until the last rename, so that a rename that
+    // fails puts back the targets renamed before it. Answers the first failure, or an empty text; the
+    // set is empty afterwards.
     std::string Commit();
 
     // Removes every twin staged; no target changes.

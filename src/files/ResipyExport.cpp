@@ -43,7 +43,8 @@ std::string Positions(const TElectrodeList& list) {
 TExportText ResipySequenceText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                                bool positions) {
     const TSequence& sequence = views.Nominal();
-    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", borehole, options); !refusal.empty()) {
+    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", borehole, options);
+        !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     const std::vector<TElectrode> ordered = ElectrodesAlongLine(sequence, ShapeOfSurvey(sequence, borehole));

@@ -159,7 +159,7 @@ TWriteResult StageFileSave(const std::string& fileName, std::string_view bytes, 
     return StageThroughTemporary(staged, &existing, bytes);
 }
 
-TWriteResult CommitFileSave(TStagedSave& staged) {
+TWriteResult CommitFileSave(TStagedSave& staged, bool removeLeftovers) {
     switch (staged.Way) {
     case TStagedSave::TWay::InPlace:
         return WriteInPlace(staged.Target, staged.Bytes, false);
@@ -172,7 +172,9 @@ TWriteResult CommitFileSave(TStagedSave& staged) {
         return result;
     }
     staged.Temporary.clear();
-    RemoveLeftoverTwins(staged.Target);
+    if (removeLeftovers) {
+        RemoveLeftoverTwins(staged.Target);
+    }
     return {};
 }
 

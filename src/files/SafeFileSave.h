@@ -45,7 +45,9 @@ struct TStagedSave {
     std::string Bytes;
 };
 TWriteResult StageFileSave(const std::string& fileName, std::string_view bytes, TStagedSave& staged);
-TWriteResult CommitFileSave(TStagedSave& staged);
+// The commit also removes the twins that interrupted saves of the target left, unless told not to (a
+// set of files removes them all at once after its renames).
+TWriteResult CommitFileSave(TStagedSave& staged, bool removeLeftovers = true);
 void DiscardFileSave(TStagedSave& staged);
 
 // The file a save of fileName writes: the end of the chain of symbolic links it starts, existing or

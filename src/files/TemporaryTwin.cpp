@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -69,13 +71,39 @@ int CreateTemporaryTwin(const std::string& target, std::string& temporaryName) {
     return -1;
 }
 
+std::string LinkTemporaryTwin(const std::string& target) {
+    const std::string stem = FolderOf(target) + "/" + TwinPrefix(target);
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        std::string name = stem + RandomSuffix();
+        if (::link(target.c_str(), name.c_str()) == 0) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return {};
+}
+
 void RemoveLeftoverTwins(const std::string& target) {
-    const std::string prefix = TwinPrefix(target);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (IsTwinName(entry->path().filename().string(), prefix)) {
-            ::unlink(entry->path().c_str());
+    RemoveLeftoverTwins(std::vector<std::string>{target});
+}
+
+void RemoveLeftoverTwins(const std::vector<std::string>& targets) {
+    std::map<std::string, std::set<std::string>> prefixesByFolder;
+    for (const std::string& target : targets) {
+        prefixesByFolder[FolderOf(target)].insert(TwinPrefix(target));
+    }
+    for (const auto& [folder, prefixes] : prefixesByFolder) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (name.size() > SuffixLength &&
+                prefixes.count(name.substr(0, name.size() - SuffixLength)) > 0 &&
+                IsTwinName(name, name.substr(0, name.size() - SuffixLength))) {
+                ::unlink(entry->path().c_str());
+            }
         }
     }
 }

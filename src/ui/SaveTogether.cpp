@@ -1,31 +1,13 @@
 #include "ui/SaveTogether.h"
 
+#include "files/FileSetSave.h"
+
 std::string SaveTogether(const std::vector<TFileContents>& files) {
-    std::vector<TStagedSave> staged(files.size());
-    for (size_t k = 0; k < files.size(); ++k) {
-        const TWriteResult result = StageFileSave(files[k].Name, files[k].Bytes, staged[k]);
-        if (!result.Written()) {
-            for (size_t done = 0; done < k; ++done) {
-                DiscardFileSave(staged[done]);
-            }
-            return DescribeWriteResult(result, files[k].Name);
+    TFileSetSave set;
+    for (const TFileContents& file : files) {
+        if (std::string problem = set.Stage({}, file.Name, file.Bytes); !problem.empty()) {
+            return problem;
         }
     }
-    // Files written in place (devices) go first: when one fails, no other target changes.
-    std::string problem;
-    for (const bool inPlace : {true, false}) {
-        for (size_t k = 0; k < files.size(); ++k) {
-            if ((staged[k].Way != TStagedSave::TWay::Rename) != inPlace) {
-                continue;
-            }
-            if (!problem.empty()) {
-                DiscardFileSave(staged[k]);
-                continue;
-            }
-            if (const TWriteResult result = CommitFileSave(staged[k]); !result.Written()) {
-                problem = DescribeWriteResult(result, files[k].Name);
-            }
-        }
-    }
-    return problem;
+    return set.Commit();
 }

@@ -93,3 +93,22 @@ TEST(FileSetSaveTest, FailureAtAnyFileLeavesEveryFileOld) {
     EXPECT_EQ(Contents(folder), (std::vector<std::string>{"new a.txt", "new b.txt", "new c.txt"}));
     EXPECT_EQ(folder.Entries(), ThreeFiles);
 }
+
+// A rename that fails at the commit (here a target turned into a folder after the stage) puts back
+// the files renamed before it: every file is old, a file that did not exist is gone again.
+TEST(FileSetSaveTest, FailedRenamePutsBackTheFilesBefore) {
+    const TTempFolder folder;
+    folder.Write("a.txt", "old a");
+    folder.Write("b.txt", "old b");
+    TFileSetSave set;
+    ASSERT_EQ(set.Stage("a", folder.File("a.txt"), "new a"), "");
+    ASSERT_EQ(set.Stage("new", folder.File("new.txt"), "new file"), "");
+    ASSERT_EQ(set.Stage("b", folder.File("b.txt"), "new b"), "");
+    fs::remove(folder.File("b.txt"));
+    fs::create_directory(folder.File("b.txt"));
+    folder.Write("b.txt/inside", "");
+
+    EXPECT_EQ(set.Commit().rfind("b: Cannot replace", 0), 0U);
+    EXPECT_EQ(ReadBytes(folder.File("a.txt")), "old a");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
