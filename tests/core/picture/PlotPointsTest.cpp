@@ -164,7 +164,7 @@ TEST(PlotPoints, RememberedDepthsEqualTheDepthOfEachQuadripole) {
 TEST(PlotPoints, SurveyedLineTakesKFromThePositionsAndLevelsFromTheNodes) {
     auto survey = MakeGridSurvey(24, 1, 2.0F);
     SetFirstLevels(survey->Spacings[0], 6);
-    ComputeSequence(*survey, TPlanOptions{false});
+    ComputeSequence(*survey, TPlanOptions{});
     ASSERT_GT(survey->QuadCount, 0);
     TNominalGrid grid;
     std::vector<TSurveyedPosition> positions;

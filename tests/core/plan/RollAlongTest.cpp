@@ -156,8 +156,9 @@ TEST(RollAlong, GeneratedRollsAreThoseOfTheLineSharedOut) {
         }
         arrays.push_back(array);
         for (const TRollAlongOptions rolls : {TRollAlongOptions{24, 8}, TRollAlongOptions{20, 20}}) {
-            const TRollAlongPlan shared = PlanRollAlong(*line, rolls, TPlanOptions{false, false});
-            const TRollAlongPlan generated = PlanGeneratedRollAlong(*line, rolls, TPlanOptions{false, false});
+            const TRollAlongPlan shared = PlanRollAlong(*line, rolls, TPlanOptions{.Optimise = false});
+            const TRollAlongPlan generated =
+                PlanGeneratedRollAlong(*line, rolls, TPlanOptions{.Optimise = false});
             EXPECT_EQ(RollTables(generated), RollTables(shared));
             for (size_t k = 0; k < shared.Rolls.size() && k < generated.Rolls.size(); ++k) {
                 const TSequenceStatistics& was = shared.Rolls[k].Plan.Statistics;
@@ -186,11 +187,11 @@ TEST(RollAlong, RollsOfALongLineCarryTheirWholeCable) {
     };
     const auto longLine = DeepLine(900);
     ASSERT_GT(RequestedQuadripoles(*longLine), MaxQuadripoles);
-    const TRollAlongPlan plan = PlanGeneratedRollAlong(*longLine, {48, 24}, TPlanOptions{false, false});
+    const TRollAlongPlan plan = PlanGeneratedRollAlong(*longLine, {48, 24}, TPlanOptions{.Optimise = false});
     // The same cables at the end of a line of 180 electrodes, whose generation fits in one table.
     auto shortLine = DeepLine(180);
     GenerateQuadripoles(*shortLine, false);
-    const TRollAlongPlan reference = PlanRollAlong(*shortLine, {48, 24}, TPlanOptions{false, false});
+    const TRollAlongPlan reference = PlanRollAlong(*shortLine, {48, 24}, TPlanOptions{.Optimise = false});
     ASSERT_EQ(plan.Rolls.size(), 37U);
     ASSERT_EQ(reference.Rolls.size(), 7U);
     for (size_t k = 1; k < reference.Rolls.size(); ++k) {
@@ -207,7 +208,7 @@ TEST(RollAlong, RollsOfALongLineCarryTheirWholeCable) {
 
     // Cables so long that each roll's own table is cut: placed, cut and unplaced still make the request.
     const auto longer = DeepLine(1000);
-    const TRollAlongPlan cut = PlanGeneratedRollAlong(*longer, {900, 50}, TPlanOptions{false, false});
+    const TRollAlongPlan cut = PlanGeneratedRollAlong(*longer, {900, 50}, TPlanOptions{.Optimise = false});
     ASSERT_EQ(cut.Rolls.size(), 3U);
     EXPECT_GT(cut.NotGenerated, 0);
     int64_t inTables = 0;
@@ -224,7 +225,7 @@ TEST(RollAlong, VisitSeesEachRollOnceAndMayStop) {
     const auto line = DipoleDipoleLine(200);
     std::vector<int32_t> seen;
     const TRollAlongPlan plan =
-        PlanGeneratedRollAlong(*line, {48, 12}, TPlanOptions{false, false}, [&seen](const TRoll& roll) {
+        PlanGeneratedRollAlong(*line, {48, 12}, TPlanOptions{.Optimise = false}, [&seen](const TRoll& roll) {
             EXPECT_EQ(roll.Sequence->QuadCount, roll.QuadCount);
             seen.push_back(roll.FirstElectrode);
             return seen.size() < 3;
