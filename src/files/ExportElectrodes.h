@@ -63,7 +63,10 @@ TRemoteUse RemoteUse(const TSequence& sequence);
 TExportFrame ListFrame(TExportFormat format, const TSequence& sequence, bool borehole);
 
 // Why the format cannot write the table: a quadripole uses a remote electrode and options gives no
-// remote position, or places a remote electrode in use on an electrode of the survey, or both remote
-// electrodes at one point; or an empty text.
-std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format, bool borehole,
+// remote position; or an empty text.
+std::string RemotePositionRefusal(const TSequence& sequence, std::string_view format,
                                   const TExportOptions& options);
+
+// Why the remote electrodes of the list cannot stand where it places them, compared in the list's
+// frame: on an electrode of the survey, or both at one point; or an empty text.
+std::string RemotePlacementRefusal(const TElectrodeList& list);

@@ -65,7 +65,7 @@ std::string Positions(const TElectrodeList& list, const std::vector<TStringPlace
 TExportText R3tProtocolText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                             bool positions) {
     const TSequence& sequence = views.Nominal();
-    if (std::string refusal = RemotePositionRefusal(sequence, "r3t", borehole, options); !refusal.empty()) {
+    if (std::string refusal = RemotePositionRefusal(sequence, "r3t", options); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     const std::vector<std::vector<TElectrode>> strings = ElectrodeStrings(sequence);
@@ -74,6 +74,9 @@ TExportText R3tProtocolText(const TSurveyViews& views, bool borehole, const TExp
         ordered.insert(ordered.end(), string.begin(), string.end());
     }
     const TElectrodeList list = ListElectrodes(views, ordered, borehole, TExportFrame::Real, options);
+    if (std::string refusal = RemotePlacementRefusal(list); !refusal.empty()) {
+        return {{}, std::move(refusal)};
+    }
     const std::vector<TStringPlace> places = Places(strings, list);
     return {positions ? Positions(list, places) : Protocol(sequence, list, places), {}};
 }

@@ -43,12 +43,14 @@ std::string Positions(const TElectrodeList& list) {
 TExportText ResipySequenceText(const TSurveyViews& views, bool borehole, const TExportOptions& options,
                                bool positions) {
     const TSequence& sequence = views.Nominal();
-    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", borehole, options);
-        !refusal.empty()) {
+    if (std::string refusal = RemotePositionRefusal(sequence, "resipy", options); !refusal.empty()) {
         return {{}, std::move(refusal)};
     }
     const std::vector<TElectrode> ordered = ElectrodesAlongLine(sequence, ShapeOfSurvey(sequence, borehole));
     const TExportFrame frame = ListFrame(TExportFormat::Resipy, sequence, borehole);
     const TElectrodeList list = ListElectrodes(views, ordered, borehole, frame, options);
+    if (std::string refusal = RemotePlacementRefusal(list); !refusal.empty()) {
+        return {{}, std::move(refusal)};
+    }
     return {positions ? Positions(list) : Sequence(sequence, list), {}};
 }

@@ -116,6 +116,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     // Optimiser choice and time per injection.
     void OptimiserCBChange();
     void KeepOrderChkClick();
+    // Enables the choices that shape the optimised order unless the generated order is kept.
+    void ShowOrderChoices();
     void InjectionTimeEdnExit();
 
   private:

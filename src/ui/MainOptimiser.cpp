@@ -66,7 +66,7 @@ QLayout* TMainFrm::BuildOptimiserControls() {
 void TMainFrm::ConnectOptimiserHandlers() {
     ConnectHandler(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
     ConnectHandler(KeepOrderChk, &QCheckBox::toggled, this, &TMainFrm::KeepOrderChkClick);
-    KeepOrderChkClick();
+    ShowOrderChoices();
     ConnectHandler(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
 }
 
@@ -80,8 +80,13 @@ void TMainFrm::KeepOrderChkClick() {
     TPlanOptions kept = TUserSettings::PlanOptions();
     kept.Optimise = !KeepOrderChk->isChecked();
     TUserSettings::SetPlanOptions(kept);
-    OptimiserCB->setEnabled(kept.Optimise);
-    QualityControls->SetOrderOptimised(kept.Optimise);
+    ShowOrderChoices();
+}
+
+void TMainFrm::ShowOrderChoices() {
+    const bool optimise = !KeepOrderChk->isChecked();
+    OptimiserCB->setEnabled(optimise);
+    QualityControls->SetOrderOptimised(optimise);
 }
 
 // A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep, and the

@@ -169,7 +169,7 @@ void TSurveyDocument::Export(const TExportFormatEntry& entry) {
     TExportOptions options;
     options.Advice = TExportOptions::TAdvice::Desktop;
     if (entry.NeedsRemotePosition && CommonExportRefusal(Sequence).empty() &&
-        !RemotePositionRefusal(Sequence, "", borehole, options).empty()) {
+        !RemotePositionRefusal(Sequence, "", options).empty()) {
         options.Remote = AskRemotePosition(Window(), exported, borehole, format);
         if (!options.Remote) {
             return;

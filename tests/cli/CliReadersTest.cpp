@@ -127,6 +127,19 @@ TEST(CliRemote, RefusesARemoteOnTheSurveyOrBothAtOnePoint) {
     }
 }
 
+// The remote position is compared with the electrodes in the export's frame: real coordinates for a
+// grid with an origin, where the local (0, 0, 0) of electrode 1 is a point far from the survey.
+TEST(CliRemote, ComparesTheRemoteWithTheElectrodesInTheExportsFrame) {
+    const TTempFolder folder;
+    for (const auto& [x, y, refused] : {std::tuple{"1000", "2000", true}, std::tuple{"0", "0", false}}) {
+        const TRun run = RunInProcess({"--grid", "4", "2", "--origin", "1000", "2000", "0", "--array",
+                                       "pole-dipole forward", "--levels", "1-2", "--export", "resipy",
+                                       folder.File("r.csv"), "--remote", x, y, "0"});
+        EXPECT_EQ(run.Exit, refused ? 2 : 0) << x << ": " << run.Err;
+        EXPECT_EQ(run.Err.find("on electrode 1 of the survey") != std::string::npos, refused) << run.Err;
+    }
+}
+
 // A pyGIMLi export read back gives the same positions, elevations of a surface line and depths of
 // boreholes alike, so that a second export repeats the first byte for byte.
 TEST(CliReaders, PygimliRoundTripKeepsElevationsAndDepths) {
