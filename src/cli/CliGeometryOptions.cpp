@@ -17,7 +17,8 @@ std::optional<double> ParseSnapTolerance(const std::string& text) {
 
 // Options a roll-along run does not apply: it plans surface lines in rolls and writes only the rolls'
 // files and a text summary.
-constexpr std::array<const char*, 11> NotForRollAlong{"--json",
+constexpr std::array<const char*, 12> NotForRollAlong{"--json",
+                                                      "--armr",
                                                       "--export",
                                                       "--picture",
                                                       "--colour",

@@ -50,6 +50,7 @@ struct TOptionTexts {
     std::string Separator;
     std::string Sections;
     bool Json = false;
+    bool Armr = false;
     std::string Picture;
     std::string Colour;
     std::string KLimit;
@@ -114,6 +115,9 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_option("--sections", texts.Sections, "Sections of the file (default both)")
         ->type_name("both|electrodes|quadripoles");
     app.add_flag("--json", texts.Json, "Print the figures as one JSON object");
+    app.add_flag("--armr", texts.Armr,
+                 "Measure the average relative model resolution of a line of 4 to 40 electrodes (always for "
+                 "a design)");
     DeclarePictureOptions(app, texts);
     app.add_flag("--version", texts.Version, "Print the version");
     DeclareExchangeOptions(app, texts.Exchange);
@@ -270,6 +274,7 @@ void ReadGridOverrides(TRequestReader& reader, const TOptionTexts& texts, TGridO
 void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
     request.Optimise = !texts.NoOptimise;
     request.Json = texts.Json;
+    request.Armr = texts.Armr;
     if (reader.Given("--output")) {
         request.OutputFile = texts.Output;
     }

@@ -48,6 +48,8 @@ struct TCliRequest {
     char Separator = '\t';
     int Sections = SaveCoordinates | SaveQuadripoles;
     bool Json = false;
+    // The average relative model resolution is measured (always for a design).
+    bool Armr = false;
     TExchangeRequest Exchange;
     TOptimiser Optimiser = TOptimiser::Classic;
     // Seconds one injection takes, for the acquisition time.

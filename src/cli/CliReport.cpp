@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -53,6 +54,11 @@ std::string FiguresText(const TRunFigures& figures) {
         text += TimeLine(figures.Plan.OptimizedAcquisitionTime);
     }
     text += QualityText(figures);
+    if (figures.Armr) {
+        std::array<char, 32> armr{};
+        std::snprintf(armr.data(), armr.size(), "%.4f", *figures.Armr);
+        text += Line("Average relative model resolution :", armr.data());
+    }
     return text;
 }
 

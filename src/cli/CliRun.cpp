@@ -133,8 +133,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     if (const std::string empty = EmptyPlanNotice(*sequence, request); !empty.empty()) {
         err << "varanel-cli: warning: " << empty << "\n";
     }
-    if (request.Json) {
+    if (request.Armr || request.DesignInjections) {
         figures.Armr = SequenceArmr(*sequence, request.Borehole);
+        if (!figures.Armr) {
+            err << "varanel-cli: warning: --armr: the resolution is measured for lines of 4 to 40 electrodes "
+                   "on "
+                   "their nodes only\n";
+        }
     }
     if (const std::string cut = CutSequenceNotice(figures.Plan.QuadripolesNotGenerated); !cut.empty()) {
         err << "varanel-cli: warning: " << cut << "\n";

@@ -59,8 +59,9 @@ const std::vector<TPlanOptionRow>& PlanOptionRows() {
 const std::vector<std::string_view>& CommandLineOnlyOptions() {
     // The desktop has no box for the origin yet: it offers one when imported or typed coordinates
     // need it.
-    static const std::vector<std::string_view> options{"--help",    "--version", "--json",    "--points",
-                                                       "--picture", "--colour",  "--k-limit", "--origin"};
+    static const std::vector<std::string_view> options{"--help",   "--version", "--json",
+                                                       "--armr",   "--points",  "--picture",
+                                                       "--colour", "--k-limit", "--origin"};
     return options;
 }
 

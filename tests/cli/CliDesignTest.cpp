@@ -9,7 +9,7 @@
 // the fewest-injections optimiser, resolves about a seventh of what every configuration would.
 TEST(CliDesignTest, JsonGivesTheResolutionOfTheStandardPlan) {
     const TRun run = RunInProcess({"--line", "24", "--levels", "1-6", "--spacing2", "2:1-6", "--spacing3",
-                                   "3:1-6", "--optimiser", "fewest", "--json"});
+                                   "3:1-6", "--optimiser", "fewest", "--json", "--armr"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     const auto json = nlohmann::json::parse(run.Out);
     EXPECT_EQ(json["optimised"]["quadripoles"], 346);

@@ -107,7 +107,7 @@ TEST(CliRunTest, JsonObjectOfTheRun) {
 }
 
 TEST(CliRunTest, JsonWithoutOptimisationHasNoOptimisedFigures) {
-    const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--json"});
+    const TRun run = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--json", "--armr"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     // The resolution measure comes last; its digits depend on the arithmetic, so it is read apart.
     EXPECT_NEAR(nlohmann::json::parse(run.Out)["armr"].get<double>(), 0.5113, 1e-3);
@@ -278,4 +278,20 @@ TEST(CliRunTest, SequenceCutAtTheTableCapacityIsToldOnStandardErrorAndInTheJson)
     ASSERT_EQ(whole.Exit, 0) << whole.Err;
     EXPECT_EQ(whole.Err, "");
     EXPECT_FALSE(nlohmann::json::parse(whole.Out).contains("truncated"));
+}
+
+// The resolution is measured on request only (it is the costly part of a plan's figures), named in
+// the text and the JSON; where it cannot be measured the request gets a warning.
+TEST(CliRunTest, ResolutionIsMeasuredOnRequest) {
+    const TRun plain = RunInProcess({"--line", "10", "--levels", "1-6", "--json"});
+    ASSERT_EQ(plain.Exit, 0) << plain.Err;
+    EXPECT_FALSE(nlohmann::json::parse(plain.Out).contains("armr"));
+    const TRun text = RunInProcess({"--line", "10", "--levels", "1-6", "--no-optimise", "--armr"});
+    ASSERT_EQ(text.Exit, 0) << text.Err;
+    EXPECT_NE(text.Out.find("  Average relative model resolution : 0.511"), std::string::npos) << text.Out;
+    const TRun grid = RunInProcess({"--grid", "5", "5", "--levels", "1-2", "--json", "--armr"});
+    ASSERT_EQ(grid.Exit, 0) << grid.Err;
+    EXPECT_FALSE(nlohmann::json::parse(grid.Out).contains("armr"));
+    EXPECT_NE(grid.Err.find("warning: --armr: the resolution is measured for lines of 4 to 40"),
+              std::string::npos);
 }
