@@ -1,8 +1,8 @@
 #include "cli/CliDesign.h"
 
 #include "cli/OptionValues.h"
-#include "design/DesignedSequence.h"
 #include "design/ResolutionMeasure.h"
+#include "design/SurveyDesign.h"
 #include "files/NumberParse.h"
 #include "plan/AcquisitionTime.h"
 
@@ -60,10 +60,6 @@ ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injecti
         return std::nullopt;
     }
     return InjectionsInTime(*seconds, injectionTime);
-}
-
-std::string DesignCliSequence(TSequence& sequence, int32_t injections, bool borehole) {
-    return DesignSequence(sequence, injections, borehole).Problem;
 }
 
 std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole) {

@@ -25,8 +25,5 @@ std::optional<int32_t>
 ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime, bool quadripoleFile,
                   const std::function<void(const std::string&, const std::string&)>& reject);
 
-// Designs the sequence's quadripoles for the budget; answers the problem, or an empty text.
-std::string DesignCliSequence(TSequence& sequence, int32_t injections, bool borehole);
-
 // The average relative model resolution of the sequence, for lines the measure covers.
 std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole);

@@ -96,6 +96,11 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, b
     if (figures.Armr) {
         json["armr"] = *figures.Armr;
     }
+    if (!figures.BudgetCut.empty()) {
+        json["budget_cut"] = {{"requested", figures.BudgetRequested},
+                              {"used", figures.BudgetUsed},
+                              {"reason", figures.BudgetCut}};
+    }
     if (points) {
         json["points"] = PointsJson(sequence, borehole);
     }

@@ -12,6 +12,10 @@ struct TRunFigures {
     TPlanOptions Options;
     // The average relative model resolution, for lines the measure covers.
     std::optional<double> Armr;
+    // Why a design holds fewer injections than its budget, with the two counts; empty otherwise.
+    std::string BudgetCut;
+    int32_t BudgetRequested = 0;
+    int32_t BudgetUsed = 0;
 };
 
 // The figures under the captions of the desktop program's statistics dialog, one per line, each stage

@@ -10,6 +10,7 @@
 #include "cli/CliSurvey.h"
 #include "cli/EmptyPlan.h"
 #include "cli/MessageText.h"
+#include "design/DesignedSequence.h"
 #include "files/PositionsCompanion.h"
 #include "files/SequenceFile.h"
 #include "plan/CutSequence.h"
@@ -28,10 +29,12 @@ TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     options.InjectionTime = request.InjectionTime;
     options.Quality = request.Quality.Options;
     // A quadripole list replaces the generation.
-    if (request.Exchange.QuadripoleFile || request.DesignInjections) {
-        return {PlanQuadripoles(sequence, options), options, std::nullopt};
-    }
-    return {ComputeSequence(sequence, options), options, std::nullopt};
+    TRunFigures figures;
+    figures.Plan = request.Exchange.QuadripoleFile || request.DesignInjections
+                       ? PlanQuadripoles(sequence, options)
+                       : ComputeSequence(sequence, options);
+    figures.Options = options;
+    return figures;
 }
 
 // One line on standard error for each line of the problem.
@@ -121,15 +124,21 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
         return run.Exit;
     }
+    TDesignOutcome design;
     if (request.DesignInjections) {
-        if (const std::string problem =
-                DesignCliSequence(*sequence, *request.DesignInjections, request.Borehole);
-            !problem.empty()) {
-            Report(err, "--design: " + problem);
+        design = DesignSequence(*sequence, *request.DesignInjections, request.Borehole);
+        if (!design.Problem.empty()) {
+            Report(err, "--design: " + design.Problem);
             return BadInputExit;
+        }
+        if (!design.BudgetCut.empty()) {
+            err << "varanel-cli: warning: --design: " << design.BudgetCut << "\n";
         }
     }
     TRunFigures figures = Compute(*sequence, request);
+    figures.BudgetCut = design.BudgetCut;
+    figures.BudgetRequested = request.DesignInjections.value_or(0);
+    figures.BudgetUsed = static_cast<int32_t>(design.Design.Injections.size());
     if (const std::string empty = EmptyPlanNotice(*sequence, request); !empty.empty()) {
         err << "varanel-cli: warning: " << empty << "\n";
     }

@@ -56,5 +56,16 @@ TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool bore
         }
     }
     sequence.QuadCount = count;
+    const auto designed = static_cast<int32_t>(outcome.Design.Injections.size());
+    if (fitting < injections) {
+        outcome.BudgetCut = "the budget of " + std::to_string(injections) + " injections is cut to " +
+                            std::to_string(fitting) + ": the table holds " + std::to_string(MaxQuadripoles) +
+                            " quadripoles, " + std::to_string(fitting) + " injections of " +
+                            std::to_string(channels) + " channels";
+    } else if (designed < injections) {
+        outcome.BudgetCut = "the budget of " + std::to_string(injections) + " injections is cut to " +
+                            std::to_string(designed) + ": the line of " + std::to_string(sequence.XGridSize) +
+                            " electrodes offers no new configuration after them";
+    }
     return outcome;
 }

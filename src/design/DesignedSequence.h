@@ -14,6 +14,9 @@ inline constexpr int MaxDesignElectrodes = 64;
 struct TDesignOutcome {
     std::string Problem;
     TSurveyDesign Design;
+    // Why the design holds fewer injections than its budget asked for (the quadripole table is full, or
+    // the line offers no new configuration), or an empty text.
+    std::string BudgetCut;
 };
 
 // Why the survey cannot be designed (not a line of 4 to MaxDesignElectrodes nodes with an electrode on

@@ -47,3 +47,20 @@ TEST(CliDesignTest, RefusesWhatCannotBeDesigned) {
         EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
     }
 }
+
+// A budget the line cannot use is reported, never cut silently: a line of 5 electrodes offers far
+// fewer configurations than 40 injections of 4 channels would read.
+TEST(CliDesignTest, ReportsABudgetTheLineCannotUse) {
+    const TRun cut = RunInProcess({"--line", "5", "--channels", "4", "--design", "40", "--json"});
+    ASSERT_EQ(cut.Exit, 0) << cut.Err;
+    const auto json = nlohmann::json::parse(cut.Out);
+    ASSERT_TRUE(json.contains("budget_cut")) << cut.Out;
+    EXPECT_EQ(json["budget_cut"]["requested"], 40);
+    EXPECT_EQ(json["budget_cut"]["used"], json["original"]["injections"]);
+    EXPECT_LT(json["budget_cut"]["used"].get<int>(), 40);
+    EXPECT_NE(cut.Err.find("warning: --design: the budget of 40 injections is cut to"), std::string::npos)
+        << cut.Err;
+    const TRun whole = RunInProcess({"--line", "12", "--channels", "4", "--design", "6", "--json"});
+    ASSERT_EQ(whole.Exit, 0) << whole.Err;
+    EXPECT_FALSE(nlohmann::json::parse(whole.Out).contains("budget_cut"));
+}
