@@ -23,16 +23,19 @@ namespace {
 TRunFigures Compute(TSequence& sequence, const TCliRequest& request) {
     TPlanOptions options;
     options.Borehole = request.Borehole;
-    // A design's chains are its injections: no optimiser reorders them.
+    // A design's chains are its injections: no optimiser joins or splits them.
     options.Optimise = request.Optimise && !request.DesignInjections;
     options.Optimiser = request.Optimiser;
     options.InjectionTime = request.InjectionTime;
     options.Quality = request.Quality.Options;
     // A quadripole list replaces the generation.
     TRunFigures figures;
-    figures.Plan = request.Exchange.QuadripoleFile || request.DesignInjections
-                       ? PlanQuadripoles(sequence, options)
-                       : ComputeSequence(sequence, options);
+    if (request.DesignInjections) {
+        figures.Plan = PlanDesigned(sequence, options);
+    } else {
+        figures.Plan = request.Exchange.QuadripoleFile ? PlanQuadripoles(sequence, options)
+                                                       : ComputeSequence(sequence, options);
+    }
     figures.Options = options;
     return figures;
 }

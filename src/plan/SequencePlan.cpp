@@ -83,3 +83,10 @@ TPlanResult PlanQuadripoles(TSequence& sequence, const TPlanOptions& options) {
     const TReciprocalStep reciprocals = WithReciprocals(sequence, options, injections);
     return Plan(sequence, options, injections, reciprocals);
 }
+
+TPlanResult PlanDesigned(TSequence& sequence, TPlanOptions options) {
+    options.Optimise = false;
+    OrderAgainstPolarisation(
+        sequence, PolarisationWindowInjections(options.Quality.PolarisationWindow, options.InjectionTime));
+    return PlanQuadripoles(sequence, options);
+}

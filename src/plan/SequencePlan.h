@@ -29,3 +29,8 @@ TPlanResult ComputeSequence(TSequence& sequence, const TPlanOptions& options);
 // The same work on a quadripole table already filled (an imported list): nothing is generated, and
 // the original figures are those of the table as given.
 TPlanResult PlanQuadripoles(TSequence& sequence, const TPlanOptions& options);
+
+// The same for a table designed for resolution, whose chains are its injections: no optimiser joins or
+// splits them, but whole injections are first ordered against polarisation, which keeps every
+// measurement and so the resolution.
+TPlanResult PlanDesigned(TSequence& sequence, TPlanOptions options);

@@ -48,11 +48,10 @@ bool TMainFrm::DesignLine(const TPlanOptions& options) {
     return true;
 }
 
-// A design's chains are its injections: no optimiser reorders them, so the order designed is the one
-// the statistics give as optimised.
+// A design's chains are its injections: no optimiser joins or splits them, so the design, its injections
+// ordered against polarisation, is what the statistics give as optimised.
 TPlanResult TMainFrm::PlanDesign(TPlanOptions options) {
-    options.Optimise = false;
-    TPlanResult result = PlanQuadripoles(*Document, options);
+    TPlanResult result = PlanDesigned(*Document, options);
     TSequenceStatistics& figures = result.Statistics;
     figures.OptimizedQuadCount = figures.OriginalQuadCount;
     figures.OptimizedInjections = figures.OriginalInjections;

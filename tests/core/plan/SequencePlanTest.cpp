@@ -1,11 +1,18 @@
 #include "plan/SequencePlan.h"
 #include "SurveyFixtures.h"
+#include "design/DesignedSequence.h"
+#include "design/ResolutionMeasure.h"
+#include "model/Injections.h"
 #include "optimise/CurrentPairGroups.h"
+#include "optimise/Polarisation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -83,4 +90,27 @@ TEST(InjectionsLowerBound, CountsDistinctDipolesOfEachUnorderedPair) {
     ASSERT_EQ(groups.size(), 2U);
     EXPECT_EQ(groups[0].Dipoles, (std::vector<TDipole>{{3, 4}, {5, 6}, {7, 6}}));
     EXPECT_EQ(groups[1].A, 5);
+}
+
+// A design's injections are ordered against polarisation as whole injections: every measurement and
+// the injection count stay, so the resolution does, and the hazards fall.
+TEST(PlanDesigned, OrdersWholeInjectionsAgainstPolarisation) {
+    auto survey = MakeGridSurvey(16, 1);
+    survey->NbChannel = 6;
+    ASSERT_TRUE(DesignSequence(*survey, 20, false).Problem.empty());
+    const TSequence designed = *survey;
+    const double armr = SequenceResolution(designed, false)->Armr;
+    const TPlanResult result = PlanDesigned(*survey, TPlanOptions{});
+    const int32_t window = result.Quality.WindowInjections;
+    EXPECT_LT(result.Quality.OriginalHazards, CountPolarisationHazards(designed, window));
+    std::vector<TQuadripole> before = Sequence(designed);
+    EXPECT_EQ(result.Statistics.OriginalInjections, CountInjections(before, designed.NbChannel).Injections);
+    std::vector<TQuadripole> after = Sequence(*survey);
+    const auto less = [](const TQuadripole& p, const TQuadripole& q) {
+        return std::tie(p.A, p.B, p.M, p.N) < std::tie(q.A, q.B, q.M, q.N);
+    };
+    std::sort(before.begin(), before.end(), less);
+    std::sort(after.begin(), after.end(), less);
+    EXPECT_EQ(after, before);
+    EXPECT_NEAR(SequenceResolution(*survey, false)->Armr, armr, 1e-12);
 }
