@@ -67,11 +67,20 @@ Eigen::MatrixXd PairGram(const Eigen::MatrixXd& x, const std::vector<TPairCombin
     return gram;
 }
 
-Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set) {
+TPairCombination Scaled(TPairCombination combination, double scale) {
+    for (double& weight : combination.Weights) {
+        weight *= scale;
+    }
+    return combination;
+}
+
+Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set,
+                             std::span<const double> rowWeights) {
     const TPairSpace space(sensitivity.Mesh().Electrodes);
     Eigen::MatrixXd weights = Eigen::MatrixXd::Zero(space.Pairs(), space.Pairs());
-    for (const TLineMeasurement& measurement : set) {
-        const TPairCombination s = space.Combination(measurement);
+    for (size_t row = 0; row < set.size(); ++row) {
+        const TPairCombination combination = space.Combination(set[row]);
+        const TPairCombination s = rowWeights.empty() ? combination : Scaled(combination, rowWeights[row]);
         for (size_t i = 0; i < s.Pairs.size(); ++i) {
             for (size_t j = 0; j < s.Pairs.size(); ++j) {
                 weights(s.Pairs[i], s.Pairs[j]) += s.Weights[i] * s.Weights[j];

@@ -5,6 +5,7 @@
 #include <Eigen/Core>
 
 #include <array>
+#include <span>
 #include <vector>
 
 // A measurement's row of sensitivities as a combination of the integrals of electrode pairs:
@@ -38,5 +39,10 @@ Eigen::MatrixXd PairColumns(const Eigen::MatrixXd& x, const std::vector<TPairCom
 // S X S^T of a block.
 Eigen::MatrixXd PairGram(const Eigen::MatrixXd& x, const std::vector<TPairCombination>& block);
 
-// G^T G of a set of measurements, summed as P^T (S^T S) P: the set's rows are never formed.
-Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set);
+// The combination with every weight scaled: the row of a measurement weighed by its expected error.
+TPairCombination Scaled(TPairCombination combination, double scale);
+
+// G^T G of a set of measurements, summed as P^T (S^T S) P: the set's rows are never formed. Each row is
+// scaled by its weight when weights are given (one per measurement).
+Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set,
+                             std::span<const double> weights = {});

@@ -66,12 +66,16 @@ std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool boreho
     return survey;
 }
 
-TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements) {
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model) {
     const TSensitivity sensitivity(MakeDesignMesh(electrodes));
-    const TReferenceResolution reference = ReferenceResolution(sensitivity, CandidateSet(electrodes));
+    const std::vector<TLineMeasurement> candidates = WithinKLimit(CandidateSet(electrodes), model);
+    const TReferenceResolution reference =
+        ReferenceResolution(sensitivity, candidates, RowWeights(model, candidates));
     Eigen::MatrixXd rows(static_cast<Eigen::Index>(measurements.size()), sensitivity.Cells());
     for (size_t i = 0; i < measurements.size(); ++i) {
-        rows.row(static_cast<Eigen::Index>(i)) = sensitivity.Row(measurements[i]).transpose();
+        rows.row(static_cast<Eigen::Index>(i)) =
+            RowWeight(model, measurements[i]) * sensitivity.Row(measurements[i]).transpose();
     }
     const Eigen::VectorXd diagonal =
         ResolutionDiagonal(RegularisedInverse(rows, reference.Lambda), reference.Lambda);
@@ -83,10 +87,12 @@ TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeas
     return figures;
 }
 
-std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole) {
+std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole,
+                                                     const TDesignOptions& design) {
     const auto survey = SequenceOnLine(sequence, borehole);
     if (!survey || survey->Electrodes > ComprehensiveLimit) {
         return std::nullopt;
     }
-    return MeasureResolution(survey->Electrodes, survey->Measurements);
+    return MeasureResolution(survey->Electrodes, survey->Measurements,
+                             SignalModel(design, sequence.XGridSpacing));
 }

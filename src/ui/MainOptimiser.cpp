@@ -122,6 +122,9 @@ TPlanOptions TMainFrm::PlanOptions() {
     options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
     options.InjectionTime = StoredInjectionTime();
     options.Quality = QualityControls->Options();
+    if (DesignChosen()) {
+        options.Design = DesignModel();
+    }
     options.Design.Injections = DesignBudget(options.InjectionTime);
     return options;
 }
