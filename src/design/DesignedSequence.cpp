@@ -44,6 +44,8 @@ TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool bore
     request.Stop = stop;
     request.Signal = SignalModel(options, sequence.XGridSpacing);
     request.HazardWindow = options.AvoidPolarisation ? window : 0;
+    request.ExchangePasses = options.ExchangePasses;
+    request.ScoredChains = options.ScoredChains;
     outcome.Design = DesignSurvey(request);
     if (outcome.Design.Stopped) {
         outcome.Problem = "the design was stopped before it was done";
