@@ -8,9 +8,8 @@ int TPairSpace::PairIndex(int x, int y) const {
     return low * Electrodes - low * (low + 1) / 2 + (high - low - 1);
 }
 
-TPairCombination TPairSpace::Combination(const TLineMeasurement& m) const {
+TPairCombination TPairSpace::Combination(const TLineMeasurement& m, double k) const {
     TPairCombination combination;
-    const double k = LineGeometricFactor(m);
     if (k == 0.0) {
         return combination;
     }
@@ -74,19 +73,48 @@ TPairCombination Scaled(TPairCombination combination, double scale) {
     return combination;
 }
 
-Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set,
+TPairCombination CombinationOf(const TSurveyGeometry& geometry, const TLineMeasurement& measurement) {
+    return TPairSpace(geometry.Electrodes()).Combination(measurement, geometry.GeometricFactor(measurement));
+}
+
+namespace {
+
+// The combination of row r of a set, scaled by its weight when weights are given.
+TPairCombination WeighedRow(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                            std::span<const double> weights, size_t r) {
+    const TPairCombination combination = CombinationOf(geometry, set[r]);
+    return weights.empty() ? combination : Scaled(combination, weights[r]);
+}
+
+} // namespace
+
+Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
                              std::span<const double> rowWeights) {
-    const TPairSpace space(sensitivity.Mesh().Electrodes);
+    const TPairSpace space(geometry.Electrodes());
     Eigen::MatrixXd weights = Eigen::MatrixXd::Zero(space.Pairs(), space.Pairs());
     for (size_t row = 0; row < set.size(); ++row) {
-        const TPairCombination combination = space.Combination(set[row]);
-        const TPairCombination s = rowWeights.empty() ? combination : Scaled(combination, rowWeights[row]);
+        const TPairCombination s = WeighedRow(geometry, set, rowWeights, row);
         for (size_t i = 0; i < s.Pairs.size(); ++i) {
             for (size_t j = 0; j < s.Pairs.size(); ++j) {
                 weights(s.Pairs[i], s.Pairs[j]) += s.Weights[i] * s.Weights[j];
             }
         }
     }
-    const Eigen::MatrixXd basis = space.Basis(sensitivity);
+    const Eigen::MatrixXd& basis = geometry.PairBasis();
     return basis.transpose() * (weights * basis);
+}
+
+Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                                std::span<const double> weights) {
+    const Eigen::MatrixXd& basis = geometry.PairBasis();
+    Eigen::MatrixXd rows = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(set.size()), basis.cols());
+    for (size_t r = 0; r < set.size(); ++r) {
+        const TPairCombination s = WeighedRow(geometry, set, weights, r);
+        for (size_t t = 0; t < s.Pairs.size(); ++t) {
+            if (s.Weights[t] != 0.0) {
+                rows.row(static_cast<Eigen::Index>(r)) += s.Weights[t] * basis.row(s.Pairs[t]);
+            }
+        }
+    }
+    return rows;
 }

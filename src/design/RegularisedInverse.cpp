@@ -37,10 +37,10 @@ void BlockUpdate(Eigen::MatrixXd& inverse, const Eigen::MatrixXd& block, double 
     inverse -= sign * product.transpose() * capacitance.partialPivLu().solve(product);
 }
 
-TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
+TReferenceResolution ReferenceResolution(const TSurveyGeometry& geometry,
                                          const std::vector<TLineMeasurement>& set,
                                          std::span<const double> weights) {
-    Eigen::MatrixXd normal = NormalMatrix(sensitivity, set, weights);
+    Eigen::MatrixXd normal = NormalMatrix(geometry, set, weights);
     TReferenceResolution reference;
     reference.Lambda = 1e-3 * normal.diagonal().mean();
     reference.Diagonal =

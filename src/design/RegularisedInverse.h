@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/Sensitivity.h"
+#include "design/SurveyGeometry.h"
 
 #include <Eigen/Core>
 
@@ -32,7 +32,7 @@ struct TReferenceResolution {
 
 // G^T G is summed in the space of electrode pairs, so the set's rows are never formed; each row scaled by
 // its weight when weights are given.
-TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
+TReferenceResolution ReferenceResolution(const TSurveyGeometry& geometry,
                                          const std::vector<TLineMeasurement>& set,
                                          std::span<const double> weights = {});
 

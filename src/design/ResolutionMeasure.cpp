@@ -1,6 +1,8 @@
 #include "design/ResolutionMeasure.h"
 
 #include "design/Configurations.h"
+#include "design/LineGeometry.h"
+#include "design/PairSpace.h"
 #include "design/RegularisedInverse.h"
 
 #include <algorithm>
@@ -66,24 +68,28 @@ std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool boreho
     return survey;
 }
 
-TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements,
+TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
+                                     const std::vector<TLineMeasurement>& measurements,
                                      const TSignalModel& model) {
-    const TSensitivity sensitivity(MakeDesignMesh(electrodes));
-    const std::vector<TLineMeasurement> candidates = WithinKLimit(CandidateSet(electrodes), model);
+    const std::vector<TLineMeasurement> candidates = WithinKLimit(geometry.Candidates(), model, geometry);
     const TReferenceResolution reference =
-        ReferenceResolution(sensitivity, candidates, RowWeights(model, candidates));
-    Eigen::MatrixXd rows(static_cast<Eigen::Index>(measurements.size()), sensitivity.Cells());
-    for (size_t i = 0; i < measurements.size(); ++i) {
-        rows.row(static_cast<Eigen::Index>(i)) =
-            RowWeight(model, measurements[i]) * sensitivity.Row(measurements[i]).transpose();
-    }
-    const Eigen::VectorXd diagonal =
-        ResolutionDiagonal(RegularisedInverse(rows, reference.Lambda), reference.Lambda);
+        ReferenceResolution(geometry, candidates, RowWeights(model, geometry, candidates));
+    const Eigen::VectorXd diagonal = ResolutionDiagonal(
+        RegularisedInverse(SensitivityRows(geometry, measurements, RowWeights(model, geometry, measurements)),
+                           reference.Lambda),
+        reference.Lambda);
     TResolutionFigures figures;
     figures.Armr = AverageRelativeResolution(diagonal, reference);
     const Eigen::VectorXd relative = diagonal.array() / reference.Diagonal.array();
     figures.Relative.assign(relative.data(), relative.data() + relative.size());
-    figures.Mesh = sensitivity.Mesh();
+    return figures;
+}
+
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model) {
+    const TLineGeometry line(electrodes);
+    TResolutionFigures figures = MeasureResolution(line, measurements, model);
+    figures.Mesh = line.LineMesh();
     return figures;
 }
 

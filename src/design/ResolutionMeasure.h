@@ -2,6 +2,7 @@
 
 #include "design/Sensitivity.h"
 #include "design/SignalModel.h"
+#include "design/SurveyGeometry.h"
 #include "model/Sequence.h"
 
 #include <optional>
@@ -26,6 +27,10 @@ struct TResolutionFigures {
 };
 // With a signal model the reference is the set within its K limit and every row is weighed by its noise.
 TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model = {});
+// The same on any survey geometry, relative to its candidates (the figures' Mesh is left empty).
+TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
+                                     const std::vector<TLineMeasurement>& measurements,
                                      const TSignalModel& model = {});
 
 // The average relative model resolution of a sequence on a line of 4 to ComprehensiveLimit electrodes;

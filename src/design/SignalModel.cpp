@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double GeometricFactor(const TLineMeasurement& measurement, double spacing) {
-    return LineGeometricFactor(measurement) * spacing;
-}
-
-} // namespace
-
 TSignalModel SignalModel(const TDesignOptions& options, double spacing) {
     return {spacing, options.Noise, options.KLimit};
 }
@@ -20,26 +12,27 @@ double RelativeError(const TNoiseModel& noise, double k) {
     return noise.Percent / 100.0 + noise.FloorMillivolts * 1e-3 / volts;
 }
 
-double RowWeight(const TSignalModel& model, const TLineMeasurement& measurement) {
-    const double k = GeometricFactor(measurement, model.Spacing);
-    return model.Noise && k != 0.0 ? 1.0 / RelativeError(*model.Noise, k) : 1.0;
+double RowWeight(const TSignalModel& model, double unitK) {
+    return model.Noise && unitK != 0.0 ? 1.0 / RelativeError(*model.Noise, unitK * model.Spacing) : 1.0;
 }
 
-std::vector<double> RowWeights(const TSignalModel& model, const std::vector<TLineMeasurement>& set) {
+std::vector<double> RowWeights(const TSignalModel& model, const TSurveyGeometry& geometry,
+                               const std::vector<TLineMeasurement>& set) {
     std::vector<double> weights;
     if (model.Noise) {
         weights.reserve(set.size());
         for (const TLineMeasurement& measurement : set) {
-            weights.push_back(RowWeight(model, measurement));
+            weights.push_back(RowWeight(model, geometry.GeometricFactor(measurement)));
         }
     }
     return weights;
 }
 
-std::vector<TLineMeasurement> WithinKLimit(std::vector<TLineMeasurement> set, const TSignalModel& model) {
+std::vector<TLineMeasurement> WithinKLimit(std::vector<TLineMeasurement> set, const TSignalModel& model,
+                                           const TSurveyGeometry& geometry) {
     if (model.KLimit) {
         std::erase_if(set, [&](const TLineMeasurement& m) {
-            return std::abs(GeometricFactor(m, model.Spacing)) > *model.KLimit;
+            return std::abs(geometry.GeometricFactor(m) * model.Spacing) > *model.KLimit;
         });
     }
     return set;

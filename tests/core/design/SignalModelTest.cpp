@@ -4,6 +4,7 @@
 #include "design/Configurations.h"
 #include "design/DesignHazards.h"
 #include "design/DesignedSequence.h"
+#include "design/LineGeometry.h"
 #include "design/ResolutionMeasure.h"
 #include "optimise/Polarisation.h"
 
@@ -29,26 +30,28 @@ TEST(SignalModelTest, RelativeErrorAddsTheFloorOverTheVoltage) {
         EXPECT_NEAR(RelativeError(c.Noise, c.K), c.Error, 1e-12) << c.K;
     }
     const TLineMeasurement wenner{0, 3, 1, 2};
-    EXPECT_DOUBLE_EQ(RowWeight({}, wenner), 1.0);
+    const double k = LineGeometricFactor(wenner);
+    EXPECT_DOUBLE_EQ(RowWeight({}, k), 1.0);
     // The Wenner K is 2 pi a: 2 pi m on a 1 m spacing, 4 pi m on a 2 m spacing.
     const TSignalModel noisy{2.0, TNoiseModel{0.0, 0.1, 100.0, 100.0}, std::nullopt};
-    EXPECT_NEAR(RowWeight(noisy, wenner), 1.0 / (1e-4 * 4.0 * M_PI / 10.0), 1e-6);
+    EXPECT_NEAR(RowWeight(noisy, k), 1.0 / (1e-4 * 4.0 * M_PI / 10.0), 1e-6);
 }
 
 // On the 24-electrode line the configurations within 1000 m resolve 0.857 of what all of them resolve;
 // against their own set, all of them resolve everything.
 TEST(SignalModelTest, KLimitSetsTheReference) {
+    const TLineGeometry line(24);
     const std::vector<TLineMeasurement> all = ComprehensiveSet(24);
     const TSignalModel limited{1.0, std::nullopt, 1000.0};
-    const std::vector<TLineMeasurement> within = WithinKLimit(all, limited);
+    const std::vector<TLineMeasurement> within = WithinKLimit(all, limited, line);
     EXPECT_LT(within.size(), all.size());
     for (const TLineMeasurement& m : within) {
         ASSERT_LE(std::abs(LineGeometricFactor(m)), 1000.0);
     }
-    EXPECT_NEAR(MeasureResolution(24, within).Armr, 0.857, 0.0005);
-    EXPECT_NEAR(MeasureResolution(24, within, limited).Armr, 1.0, 1e-6);
+    EXPECT_NEAR(MeasureResolution(line, within).Armr, 0.857, 0.0005);
+    EXPECT_NEAR(MeasureResolution(line, within, limited).Armr, 1.0, 1e-6);
     // The limit is in metres: on a 2 m spacing every K doubles, so fewer configurations stay.
-    EXPECT_LT(WithinKLimit(all, {2.0, std::nullopt, 1000.0}).size(), within.size());
+    EXPECT_LT(WithinKLimit(all, {2.0, std::nullopt, 1000.0}, line).size(), within.size());
 }
 
 // The designer's count of hazards is the one the plan reports for the table it writes.
