@@ -4,16 +4,20 @@
 
 int TDesignHazards::Count(std::span<const TDesignedInjection* const> order) const {
     std::vector<int> uses(static_cast<size_t>(Electrodes), 0);
+    // A remote electrode (-1) is never polarised.
+    const auto carried = [&uses](int e) { return e >= 0 && uses[static_cast<size_t>(e)] != 0; };
     const auto hold = [&uses](const TDesignedInjection& injection, int change) {
-        uses[static_cast<size_t>(injection.A)] += change;
-        uses[static_cast<size_t>(injection.B)] += change;
+        for (const int e : {injection.A, injection.B}) {
+            if (e >= 0) {
+                uses[static_cast<size_t>(e)] += change;
+            }
+        }
     };
     int hazards = 0;
     for (size_t k = 0; k < order.size(); ++k) {
         const std::vector<int>& chain = order[k]->Chain;
         for (size_t d = 0; d + 1 < chain.size(); ++d) {
-            hazards += static_cast<int>(uses[static_cast<size_t>(chain[d])] != 0 ||
-                                        uses[static_cast<size_t>(chain[d + 1])] != 0);
+            hazards += static_cast<int>(carried(chain[d]) || carried(chain[d + 1]));
         }
         if (Window > 0) {
             hold(*order[k], 1);
@@ -30,8 +34,11 @@ std::vector<bool> TDesignHazards::PolarisedBefore(std::span<const TDesignedInjec
     std::vector<bool> polarised(static_cast<size_t>(Electrodes), false);
     const size_t first = position - std::min(position, static_cast<size_t>(std::max(Window, 0)));
     for (size_t k = first; k < position && k < order.size(); ++k) {
-        polarised[static_cast<size_t>(order[k]->A)] = true;
-        polarised[static_cast<size_t>(order[k]->B)] = true;
+        for (const int e : {order[k]->A, order[k]->B}) {
+            if (e >= 0) {
+                polarised[static_cast<size_t>(e)] = true;
+            }
+        }
     }
     return polarised;
 }

@@ -128,9 +128,8 @@ class TDesigner {
 
     // The part of a dipole's gain that counts while chains are drawn up.
     double Weighed(double gain, int m, int e) const {
-        return Polarised.empty() || !(Polarised[static_cast<size_t>(m)] || Polarised[static_cast<size_t>(e)])
-                   ? gain
-                   : gain * PolarisedShare;
+        const auto polarised = [this](int x) { return x >= 0 && Polarised[static_cast<size_t>(x)]; };
+        return Polarised.empty() || !(polarised(m) || polarised(e)) ? gain : gain * PolarisedShare;
     }
 
     // The weight of a candidate's row under the noise model.
