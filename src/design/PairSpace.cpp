@@ -8,9 +8,8 @@ int TPairSpace::PairIndex(int x, int y) const {
     return low * Electrodes - low * (low + 1) / 2 + (high - low - 1);
 }
 
-TPairCombination TPairSpace::Combination(const TLineMeasurement& m) const {
+TPairCombination TPairSpace::Combination(const TLineMeasurement& m, double k) const {
     TPairCombination combination;
-    const double k = LineGeometricFactor(m);
     if (k == 0.0) {
         return combination;
     }
@@ -67,17 +66,35 @@ Eigen::MatrixXd PairGram(const Eigen::MatrixXd& x, const std::vector<TPairCombin
     return gram;
 }
 
-Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set) {
-    const TPairSpace space(sensitivity.Mesh().Electrodes);
+TPairCombination CombinationOf(const TSurveyGeometry& geometry, const TLineMeasurement& measurement) {
+    return TPairSpace(geometry.Electrodes()).Combination(measurement, geometry.GeometricFactor(measurement));
+}
+
+Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set) {
+    const TPairSpace space(geometry.Electrodes());
     Eigen::MatrixXd weights = Eigen::MatrixXd::Zero(space.Pairs(), space.Pairs());
     for (const TLineMeasurement& measurement : set) {
-        const TPairCombination s = space.Combination(measurement);
+        const TPairCombination s = CombinationOf(geometry, measurement);
         for (size_t i = 0; i < s.Pairs.size(); ++i) {
             for (size_t j = 0; j < s.Pairs.size(); ++j) {
                 weights(s.Pairs[i], s.Pairs[j]) += s.Weights[i] * s.Weights[j];
             }
         }
     }
-    const Eigen::MatrixXd basis = space.Basis(sensitivity);
+    const Eigen::MatrixXd& basis = geometry.PairBasis();
     return basis.transpose() * (weights * basis);
+}
+
+Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set) {
+    const Eigen::MatrixXd& basis = geometry.PairBasis();
+    Eigen::MatrixXd rows = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(set.size()), basis.cols());
+    for (size_t r = 0; r < set.size(); ++r) {
+        const TPairCombination s = CombinationOf(geometry, set[r]);
+        for (size_t t = 0; t < s.Pairs.size(); ++t) {
+            if (s.Weights[t] != 0.0) {
+                rows.row(static_cast<Eigen::Index>(r)) += s.Weights[t] * basis.row(s.Pairs[t]);
+            }
+        }
+    }
+    return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Sensitivity.h"
+#include "design/SurveyGeometry.h"
 
 #include <Eigen/Core>
 
@@ -23,7 +24,8 @@ class TPairSpace {
     int Pairs() const { return Electrodes * (Electrodes - 1) / 2; }
     // The index of the pair of distinct electrodes x and y, in either order.
     int PairIndex(int x, int y) const;
-    TPairCombination Combination(const TLineMeasurement& measurement) const;
+    // The combination of a measurement of geometric factor k (none when k is 0).
+    TPairCombination Combination(const TLineMeasurement& measurement, double k) const;
     // The integrals of every pair, one row per pair.
     Eigen::MatrixXd Basis(const TSensitivity& sensitivity) const;
 
@@ -38,5 +40,10 @@ Eigen::MatrixXd PairColumns(const Eigen::MatrixXd& x, const std::vector<TPairCom
 // S X S^T of a block.
 Eigen::MatrixXd PairGram(const Eigen::MatrixXd& x, const std::vector<TPairCombination>& block);
 
+// The combination of a measurement of the survey, with the survey's geometric factor.
+TPairCombination CombinationOf(const TSurveyGeometry& geometry, const TLineMeasurement& measurement);
+
 // G^T G of a set of measurements, summed as P^T (S^T S) P: the set's rows are never formed.
-Eigen::MatrixXd NormalMatrix(const TSensitivity& sensitivity, const std::vector<TLineMeasurement>& set);
+Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set);
+// G of a set of measurements: one row of sensitivities per measurement.
+Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set);

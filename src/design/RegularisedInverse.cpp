@@ -37,9 +37,9 @@ void BlockUpdate(Eigen::MatrixXd& inverse, const Eigen::MatrixXd& block, double 
     inverse -= sign * product.transpose() * capacitance.partialPivLu().solve(product);
 }
 
-TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
+TReferenceResolution ReferenceResolution(const TSurveyGeometry& geometry,
                                          const std::vector<TLineMeasurement>& set) {
-    Eigen::MatrixXd normal = NormalMatrix(sensitivity, set);
+    Eigen::MatrixXd normal = NormalMatrix(geometry, set);
     TReferenceResolution reference;
     reference.Lambda = 1e-3 * normal.diagonal().mean();
     reference.Diagonal =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/Sensitivity.h"
+#include "design/SurveyGeometry.h"
 
 #include <Eigen/Core>
 
@@ -30,7 +30,7 @@ struct TReferenceResolution {
 };
 
 // G^T G is summed in the space of electrode pairs, so the set's rows are never formed.
-TReferenceResolution ReferenceResolution(const TSensitivity& sensitivity,
+TReferenceResolution ReferenceResolution(const TSurveyGeometry& geometry,
                                          const std::vector<TLineMeasurement>& set);
 
 // The average relative model resolution: the mean over cells of R_jj / Rc_jj.

@@ -1,6 +1,8 @@
 #include "design/ResolutionMeasure.h"
 
 #include "design/Configurations.h"
+#include "design/LineGeometry.h"
+#include "design/PairSpace.h"
 #include "design/RegularisedInverse.h"
 
 #include <algorithm>
@@ -66,20 +68,22 @@ std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool boreho
     return survey;
 }
 
-TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements) {
-    const TSensitivity sensitivity(MakeDesignMesh(electrodes));
-    const TReferenceResolution reference = ReferenceResolution(sensitivity, CandidateSet(electrodes));
-    Eigen::MatrixXd rows(static_cast<Eigen::Index>(measurements.size()), sensitivity.Cells());
-    for (size_t i = 0; i < measurements.size(); ++i) {
-        rows.row(static_cast<Eigen::Index>(i)) = sensitivity.Row(measurements[i]).transpose();
-    }
-    const Eigen::VectorXd diagonal =
-        ResolutionDiagonal(RegularisedInverse(rows, reference.Lambda), reference.Lambda);
+TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
+                                     const std::vector<TLineMeasurement>& measurements) {
+    const TReferenceResolution reference = ReferenceResolution(geometry, geometry.Candidates());
+    const Eigen::VectorXd diagonal = ResolutionDiagonal(
+        RegularisedInverse(SensitivityRows(geometry, measurements), reference.Lambda), reference.Lambda);
     TResolutionFigures figures;
     figures.Armr = AverageRelativeResolution(diagonal, reference);
     const Eigen::VectorXd relative = diagonal.array() / reference.Diagonal.array();
     figures.Relative.assign(relative.data(), relative.data() + relative.size());
-    figures.Mesh = sensitivity.Mesh();
+    return figures;
+}
+
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements) {
+    const TLineGeometry line(electrodes);
+    TResolutionFigures figures = MeasureResolution(line, measurements);
+    figures.Mesh = line.LineMesh();
     return figures;
 }
 

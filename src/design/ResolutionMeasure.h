@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Sensitivity.h"
+#include "design/SurveyGeometry.h"
 #include "model/Sequence.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ struct TResolutionFigures {
     TDesignMesh Mesh;
 };
 TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements);
+// The same on any survey geometry, relative to its candidates (the figures' Mesh is left empty).
+TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
+                                     const std::vector<TLineMeasurement>& measurements);
 
 // The average relative model resolution of a sequence on a line of 4 to ComprehensiveLimit electrodes;
 // nothing for other surveys.

@@ -1,9 +1,8 @@
 #include "design/SurveyDesign.h"
 
-#include "design/Configurations.h"
+#include "design/LineGeometry.h"
 #include "design/PairResolution.h"
 #include "design/RegularisedInverse.h"
-#include "design/Sensitivity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,17 +19,19 @@ struct TChain {
 // Chooses injections on the resolution they add, kept up in the space of electrode pairs.
 class TDesigner {
   public:
-    TDesigner(const TDesignRequest& request)
-        : Request(request), Sensitivity(MakeDesignMesh(request.Electrodes)), Space(request.Electrodes),
-          Candidates(CandidateSet(request.Electrodes)) {
-        Reference = ReferenceResolution(Sensitivity, Candidates);
-        Resolution.emplace(Space.Basis(Sensitivity), Reference);
+    // The request's electrodes are the geometry's.
+    TDesigner(const TSurveyGeometry& geometry, const TDesignRequest& request)
+        : Request(request), Geometry(geometry), Space(geometry.Electrodes()),
+          Candidates(geometry.Candidates()) {
+        Request.Electrodes = geometry.Electrodes();
+        Reference = ReferenceResolution(Geometry, Candidates);
+        Resolution.emplace(Geometry.PairBasis(), Reference);
         const int n = request.Electrodes;
         Index.assign(static_cast<size_t>(n) * n * n * n, -1);
         Combinations.reserve(Candidates.size());
         for (size_t i = 0; i < Candidates.size(); ++i) {
             const TLineMeasurement& c = Candidates[i];
-            Combinations.push_back(Space.Combination(c));
+            Combinations.push_back(Space.Combination(c, Geometry.GeometricFactor(c)));
             // Current and potential pairs may swap: both readings have the same sensitivity.
             Index[Key(c.A, c.B, c.M, c.N)] = static_cast<int>(i);
             Index[Key(c.M, c.N, c.A, c.B)] = static_cast<int>(i);
@@ -40,7 +41,7 @@ class TDesigner {
 
     TSurveyDesign Design() {
         TSurveyDesign design;
-        design.Comprehensive = Request.Electrodes <= ComprehensiveLimit;
+        design.Comprehensive = Geometry.Comprehensive();
         std::vector<TChain> chosen;
         while (static_cast<int>(chosen.size()) < Request.Injections) {
             if (StopAsked()) {
@@ -71,18 +72,16 @@ class TDesigner {
                 injection = std::move(*best);
             }
         }
-        std::vector<int> measured;
+        std::vector<TLineMeasurement> measured;
         for (TChain& injection : chosen) {
-            measured.insert(measured.end(), injection.Candidates.begin(), injection.Candidates.end());
+            for (const int candidate : injection.Candidates) {
+                measured.push_back(Candidates[static_cast<size_t>(candidate)]);
+            }
             design.Injections.push_back(std::move(injection.Injection));
         }
         // The figure from a fresh inverse, free of the rounding the updates gather.
-        Eigen::MatrixXd rows(static_cast<Eigen::Index>(measured.size()), Sensitivity.Cells());
-        for (size_t i = 0; i < measured.size(); ++i) {
-            rows.row(static_cast<Eigen::Index>(i)) =
-                Sensitivity.Row(Candidates[static_cast<size_t>(measured[i])]).transpose();
-        }
-        const Eigen::MatrixXd inverse = RegularisedInverse(rows, Reference.Lambda);
+        const Eigen::MatrixXd inverse =
+            RegularisedInverse(SensitivityRows(Geometry, measured), Reference.Lambda);
         design.Armr = AverageRelativeResolution(ResolutionDiagonal(inverse, Reference.Lambda), Reference);
         return design;
     }
@@ -294,7 +293,7 @@ class TDesigner {
     }
 
     TDesignRequest Request;
-    TSensitivity Sensitivity;
+    const TSurveyGeometry& Geometry;
     TPairSpace Space;
     std::vector<TLineMeasurement> Candidates;
     std::vector<TPairCombination> Combinations;
@@ -314,12 +313,19 @@ int TSurveyDesign::Measurements() const {
     return count;
 }
 
+TSurveyDesign DesignSurvey(const TSurveyGeometry& geometry, const TDesignRequest& request) {
+    if (geometry.Electrodes() < 4 || request.Injections <= 0 || request.Channels <= 0) {
+        return {};
+    }
+    TDesigner designer(geometry, request);
+    return designer.Design();
+}
+
 TSurveyDesign DesignSurvey(const TDesignRequest& request) {
     if (request.Electrodes < 4 || request.Injections <= 0 || request.Channels <= 0) {
         return {};
     }
-    TDesigner designer(request);
-    return designer.Design();
+    return DesignSurvey(TLineGeometry(request.Electrodes), request);
 }
 
 int32_t InjectionsInTime(double seconds, double secondsPerInjection) {

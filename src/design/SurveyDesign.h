@@ -2,13 +2,14 @@
 
 #include "design/DesignMesh.h"
 #include "design/DesignOptions.h"
+#include "design/SurveyGeometry.h"
 
 #include <atomic>
 #include <cstdint>
 #include <vector>
 
-// What to design: a line of electrodes at unit spacing, the channels read in one injection and the
-// budget of injections.
+// What to design: a line of electrodes at unit spacing (unless a survey geometry is given), the
+// channels read in one injection and the budget of injections.
 struct TDesignRequest {
     int Electrodes = 0;
     int Channels = 10;
@@ -42,8 +43,10 @@ struct TSurveyDesign {
 
 // Chooses, injection by injection, the current pair and the chain of up to Channels dipoles that adds
 // the most resolution, then exchanges injections while that raises the resolution. Never more
-// injections than the budget; fewer only when no candidate is left.
+// injections than the budget; fewer only when no candidate is left. The request's Electrodes give a line.
 TSurveyDesign DesignSurvey(const TDesignRequest& request);
+// The same on any survey geometry, whose electrodes are those of the design (the request's are ignored).
+TSurveyDesign DesignSurvey(const TSurveyGeometry& geometry, const TDesignRequest& request);
 
 // The budget of injections that a field time allows: whole injections only.
 int32_t InjectionsInTime(double seconds, double secondsPerInjection);

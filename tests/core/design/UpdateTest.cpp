@@ -1,4 +1,5 @@
 #include "design/Configurations.h"
+#include "design/LineGeometry.h"
 #include "design/PairResolution.h"
 #include "design/RegularisedInverse.h"
 
@@ -50,6 +51,7 @@ TEST(UpdateTest, RankOneAndBlockUpdatesEqualAFreshInverse) {
 TEST(UpdateTest, PairSpaceScoresEqualFreshInverses) {
     constexpr int Electrodes = 7;
     const TSensitivity sensitivity(MakeDesignMesh(Electrodes));
+    const TLineGeometry line(Electrodes);
     const std::vector<TLineMeasurement> all = ComprehensiveSet(Electrodes);
     std::vector<TLineMeasurement> chosen;
     for (size_t i = 0; i < all.size(); i += 7) {
@@ -60,10 +62,10 @@ TEST(UpdateTest, PairSpaceScoresEqualFreshInverses) {
     for (size_t i = 0; i < all.size(); ++i) {
         rows.row(static_cast<Eigen::Index>(i)) = sensitivity.Row(all[i]).transpose();
     }
-    EXPECT_LT(Difference(NormalMatrix(sensitivity, all), rows.transpose() * rows), 1e-12);
+    EXPECT_LT(Difference(NormalMatrix(line, all), rows.transpose() * rows), 1e-12);
+    EXPECT_EQ(SensitivityRows(line, all), rows);
 
-    const TReferenceResolution reference = ReferenceResolution(sensitivity, all);
-    const TPairSpace space(Electrodes);
+    const TReferenceResolution reference = ReferenceResolution(line, all);
     // The sum over cells of R_jj / Rc_jj of the first `count` chosen measurements.
     const auto total = [&](size_t count) {
         Eigen::MatrixXd first(static_cast<Eigen::Index>(count), sensitivity.Cells());
@@ -77,7 +79,7 @@ TEST(UpdateTest, PairSpaceScoresEqualFreshInverses) {
     const auto block = [&](size_t from, size_t to) {
         std::vector<TPairCombination> combinations;
         for (size_t i = from; i < to; ++i) {
-            combinations.push_back(space.Combination(chosen[i]));
+            combinations.push_back(CombinationOf(line, chosen[i]));
         }
         return combinations;
     };
@@ -85,16 +87,16 @@ TEST(UpdateTest, PairSpaceScoresEqualFreshInverses) {
         EXPECT_NEAR(updated, fresh, 1e-8 * std::abs(fresh));
     };
 
-    TPairResolution resolution(space.Basis(sensitivity), reference);
+    TPairResolution resolution(line.PairBasis(), reference);
     expectClose(resolution.Gain(block(0, 5)), total(5) - total(0));
     resolution.Update(block(0, 5), 1.0);
-    expectClose(resolution.Gain(space.Combination(chosen[5])), total(6) - total(5));
+    expectClose(resolution.Gain(CombinationOf(line, chosen[5])), total(6) - total(5));
     expectClose(resolution.Gain(block(5, 9)), total(9) - total(5));
-    expectClose(TConditionedGain(resolution, block(5, 7)).Gain(space.Combination(chosen[7])),
+    expectClose(TConditionedGain(resolution, block(5, 7)).Gain(CombinationOf(line, chosen[7])),
                 total(8) - total(7));
 
     resolution.Update(block(5, 9), 1.0);
-    expectClose(resolution.Gain(space.Combination(chosen[9])), total(10) - total(9));
+    expectClose(resolution.Gain(CombinationOf(line, chosen[9])), total(10) - total(9));
     resolution.Update(block(5, 9), -1.0);
-    expectClose(resolution.Gain(space.Combination(chosen[5])), total(6) - total(5));
+    expectClose(resolution.Gain(CombinationOf(line, chosen[5])), total(6) - total(5));
 }
