@@ -88,11 +88,11 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
                    "equatorial with --borehole)")
         ->type_name("NAME|INDEX");
     app.add_option("--levels", texts.Levels,
-                   "Depth levels 1-64 of the first spacing, as in 1-6,8 (default 1)")
+                   "Depth levels of the first spacing, as in 1-6,8")
         ->type_name("LIST");
-    app.add_option("--spacing2", texts.Spacing2, "Second spacing: factor 2-12 and its levels, as in 2:2,4")
+    app.add_option("--spacing2", texts.Spacing2, "Second spacing: a factor and its levels, as in 2:2,4")
         ->type_name("F:LIST");
-    app.add_option("--spacing3", texts.Spacing3, "Third spacing: factor 2-12 and its levels")
+    app.add_option("--spacing3", texts.Spacing3, "Third spacing: a factor and its levels")
         ->type_name("F:LIST");
     app.add_option("--channels", texts.Channels, "Channels read in one injection")->type_name("N");
     app.add_option("--x-spacing", texts.XSpacing,
