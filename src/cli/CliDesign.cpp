@@ -5,10 +5,9 @@
 #include "design/SurveyDesign.h"
 #include "files/NumberParse.h"
 #include "plan/AcquisitionTime.h"
+#include "plan/PlanOptionTable.h"
 
 #include <CLI/CLI.hpp>
-
-#include <sstream>
 
 namespace {
 
@@ -27,17 +26,13 @@ void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts) {
                    "(15min), with --injection-time per injection")
         ->type_name("SECONDS|MINUTESmin");
     app.add_option("--noise-percent", texts.NoisePercent,
-                   "Weigh a design's configurations by a noise model: the relative error in percent "
-                   "(default 2)")
+                   "Weigh a design's configurations by a noise model: the relative error in percent")
         ->type_name("P");
-    app.add_option("--noise-floor-mv", texts.NoiseFloor,
-                   "The noise model's voltage floor in millivolts (default 0.1)")
+    app.add_option("--noise-floor-mv", texts.NoiseFloor, "The noise model's voltage floor in millivolts")
         ->type_name("MV");
-    app.add_option("--current-ma", texts.Current,
-                   "The noise model's injected current in milliamperes (default 100)")
+    app.add_option("--current-ma", texts.Current, "The noise model's injected current in milliamperes")
         ->type_name("MA");
-    app.add_option("--resistivity", texts.Resistivity,
-                   "The noise model's half-space resistivity in ohm.m (default 100)")
+    app.add_option("--resistivity", texts.Resistivity, "The noise model's half-space resistivity in ohm.m")
         ->type_name("OHMM");
     app.add_flag("--design-avoid-polarisation", texts.AvoidPolarisation,
                  "Weigh polarisation hazards against resolution while the design chooses its injections");
@@ -85,22 +80,14 @@ struct TNoiseField {
     const char* Option;
     const std::string TDesignTexts::*Text;
     double TNoiseModel::*Value;
-    double Low;
-    double High;
 };
 
 constexpr TNoiseField NoiseFields[]{
-    {"--noise-percent", &TDesignTexts::NoisePercent, &TNoiseModel::Percent, 0.0, 100.0},
-    {"--noise-floor-mv", &TDesignTexts::NoiseFloor, &TNoiseModel::FloorMillivolts, 0.0, 1000.0},
-    {"--current-ma", &TDesignTexts::Current, &TNoiseModel::CurrentMilliamperes, 0.001, 100000.0},
-    {"--resistivity", &TDesignTexts::Resistivity, &TNoiseModel::Resistivity, 0.001, 1e7},
+    {"--noise-percent", &TDesignTexts::NoisePercent, &TNoiseModel::Percent},
+    {"--noise-floor-mv", &TDesignTexts::NoiseFloor, &TNoiseModel::FloorMillivolts},
+    {"--current-ma", &TDesignTexts::Current, &TNoiseModel::CurrentMilliamperes},
+    {"--resistivity", &TDesignTexts::Resistivity, &TNoiseModel::Resistivity},
 };
-
-std::string Number(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
 } // namespace
 
@@ -114,10 +101,11 @@ TDesignOptions ReadDesignModel(const CLI::App& app, const TDesignTexts& texts, s
             continue;
         }
         const std::string& text = texts.*field.Text;
+        const TNumberRange range = OptionRange(field.Option);
         const auto value = ParseDecimalDouble(text);
-        if (!value || *value < field.Low || *value > field.High) {
-            reject(field.Option, "\"" + text + "\" is not accepted; give a number from " + Number(field.Low) +
-                                     " to " + Number(field.High) + " with a point as decimal separator");
+        if (!value || !range.Holds(*value)) {
+            reject(field.Option, "\"" + text + "\" is not accepted; give a number from " + RangeText(range) +
+                                     " with a point as decimal separator");
             return options;
         }
         options.Noise = options.Noise.value_or(TNoiseModel{});

@@ -3,6 +3,7 @@
 #include "cli/OptionValues.h"
 #include "files/NumberParse.h"
 #include "model/Tcable.h"
+#include "plan/PlanOptionTable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,7 +13,7 @@ namespace {
 
 std::optional<double> ParseSnapTolerance(const std::string& text) {
     const std::optional<double> value = ParseDecimalDouble(text);
-    return value && *value >= SmallestSnapTolerance && *value <= LargestSnapTolerance ? value : std::nullopt;
+    return value && OptionRange("--snap-tolerance").Holds(*value) ? value : std::nullopt;
 }
 
 // Options a roll-along run does not apply: it plans surface lines in rolls and writes only the rolls'
@@ -51,7 +52,7 @@ std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const CLI::A
 void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
     app.add_option("--snap-tolerance", texts.SnapTolerance,
                    "How far a surveyed electrode may stand from its node of the fitted grid, as a fraction "
-                   "of the spacing (default 0.25)")
+                   "of the spacing")
         ->type_name("FRACTION");
     app.add_option("--cable", texts.Cable,
                    "Roll-along: electrodes on the instrument's cable; writes one sequence file per roll")
@@ -69,8 +70,8 @@ void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts,
             request.SnapTolerance = *tolerance;
         } else {
             reject("--snap-tolerance", "\"" + texts.SnapTolerance +
-                                           "\" is not accepted; give a fraction of the spacing from 0.01 to "
-                                           "0.49, as in 0.25");
+                                           "\" is not accepted; give a fraction of the spacing from " +
+                                           RangeText(OptionRange("--snap-tolerance")) + ", as in 0.25");
         }
     }
     const bool cable = app.count("--cable") > 0;
@@ -85,10 +86,12 @@ void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts,
         reject(refusal->first, refusal->second);
         return;
     }
-    const auto electrodes = ParseIntegerIn(texts.Cable, 1, LastScannedSlot);
+    const TNumberRange cables = OptionRange("--cable");
+    const auto electrodes =
+        ParseIntegerIn(texts.Cable, static_cast<int32_t>(cables.Low), static_cast<int32_t>(cables.High));
     if (!electrodes) {
-        reject("--cable", "\"" + texts.Cable + "\" is not accepted; give a number of electrodes from 1 to " +
-                              std::to_string(LastScannedSlot));
+        reject("--cable", "\"" + texts.Cable + "\" is not accepted; give a number of electrodes from " +
+                              RangeText(cables));
         return;
     }
     const auto roll = ParseIntegerIn(texts.Roll, 1, *electrodes);

@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int32_t LargestElectrodeCount = LastScannedSlot;
-constexpr int32_t MaxChannels = 10;
-
 // The command line's text before checking: one string per option value.
 struct TOptionTexts {
     std::string Electrodes;
@@ -90,29 +87,27 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
                    "Array by catalogue index or name (default dipole-dipole, or dipole-dipole "
                    "equatorial with --borehole)")
         ->type_name("NAME|INDEX");
-    app.add_option("--levels", texts.Levels,
-                   "Depth levels 1-64 of the first spacing, as in 1-6,8 (default 1)")
+    app.add_option("--levels", texts.Levels, "Depth levels of the first spacing, as in 1-6,8")
         ->type_name("LIST");
-    app.add_option("--spacing2", texts.Spacing2, "Second spacing: factor 2-12 and its levels, as in 2:2,4")
+    app.add_option("--spacing2", texts.Spacing2, "Second spacing: a factor and its levels, as in 2:2,4")
         ->type_name("F:LIST");
-    app.add_option("--spacing3", texts.Spacing3, "Third spacing: factor 2-12 and its levels")
+    app.add_option("--spacing3", texts.Spacing3, "Third spacing: a factor and its levels")
         ->type_name("F:LIST");
-    app.add_option("--channels", texts.Channels, "Channels read in one injection, 1-10 (default 10)")
-        ->type_name("N");
+    app.add_option("--channels", texts.Channels, "Channels read in one injection")->type_name("N");
     app.add_option("--x-spacing", texts.XSpacing,
                    "X grid spacing (default: inferred from --electrodes, 1 with --line or --grid)")
         ->type_name("D");
     app.add_option("--yz-spacing", texts.YZSpacing, "Y (or Z) grid spacing")->type_name("D");
     app.add_option("--x-offset", texts.XOffset, "X grid offset")->type_name("O");
     app.add_option("--yz-offset", texts.YZOffset, "Y (or Z) grid offset")->type_name("O");
-    app.add_option("--x-size", texts.XSize, "Number of grid columns, 1-2000")->type_name("N");
-    app.add_option("--yz-size", texts.YZSize, "Number of grid rows, 1-2000")->type_name("N");
+    app.add_option("--x-size", texts.XSize, "Number of grid columns")->type_name("N");
+    app.add_option("--yz-size", texts.YZSize, "Number of grid rows")->type_name("N");
     app.add_flag("--no-optimise", texts.NoOptimise,
                  "Keep the generated order: no multi-channel optimisation");
     app.add_option("--output", texts.Output, "Write the sequence file")->type_name("FILE");
-    app.add_option("--separator", texts.Separator, "Field separator of the file (default tab)")
+    app.add_option("--separator", texts.Separator, "Field separator of the file")
         ->type_name("comma|space|tab");
-    app.add_option("--sections", texts.Sections, "Sections of the file (default both)")
+    app.add_option("--sections", texts.Sections, "Sections of the file")
         ->type_name("both|electrodes|quadripoles");
     app.add_flag("--json", texts.Json, "Print the figures as one JSON object");
     app.add_flag("--armr", texts.Armr,
@@ -164,6 +159,17 @@ std::function<std::optional<int32_t>(const std::string&)> IntegerIn(int32_t low,
     return [=](const std::string& text) { return ParseIntegerIn(text, low, high); };
 }
 
+// A whole number within the range of the table's option.
+std::function<std::optional<int32_t>(const std::string&)> IntegerIn(std::string_view flag) {
+    const TNumberRange range = OptionRange(flag);
+    return IntegerIn(static_cast<int32_t>(range.Low), static_cast<int32_t>(range.High));
+}
+
+// "a number of channels from 1 to 10": what the option takes, its range from the table.
+std::string NumberFrom(std::string_view what, std::string_view flag) {
+    return "a number of " + std::string(what) + " from " + RangeText(OptionRange(flag));
+}
+
 // The value named by the text among the choices.
 template <typename T>
 std::optional<T> Choose(std::string_view text,
@@ -189,12 +195,13 @@ std::optional<int> ParseSections(const std::string& text) {
 // The two node counts of --grid, each at least 1, at most 1999 nodes in all.
 void ReadGridNodes(TRequestReader& reader, const std::pair<std::string, std::string>& nodes,
                    TCliRequest& request) {
-    const auto columns = ParseIntegerIn(nodes.first, 1, LargestElectrodeCount);
-    const auto rows = ParseIntegerIn(nodes.second, 1, LargestElectrodeCount);
-    if (!columns || !rows || *columns * *rows > LargestElectrodeCount) {
+    const auto most = static_cast<int32_t>(OptionRange("--line").High);
+    const auto columns = ParseIntegerIn(nodes.first, 1, most);
+    const auto rows = ParseIntegerIn(nodes.second, 1, most);
+    if (!columns || !rows || *columns * *rows > most) {
         reader.Reject("--grid", "\"" + nodes.first + " " + nodes.second +
                                     "\" is not accepted; give two numbers of nodes NX NY, at most " +
-                                    std::to_string(LargestElectrodeCount) + " nodes in all");
+                                    std::to_string(most) + " nodes in all");
         return;
     }
     request.Columns = *columns;
@@ -222,8 +229,8 @@ void ReadElectrodeSource(TRequestReader& reader, const TOptionTexts& texts, TCli
         request.Source = TElectrodeSource::File;
         request.ElectrodeFile = texts.Electrodes;
     }
-    const std::string count = "a number of electrodes from 1 to " + std::to_string(LargestElectrodeCount);
-    reader.Read("--line", texts.Line, IntegerIn(1, LargestElectrodeCount), count, request.Columns);
+    reader.Read("--line", texts.Line, IntegerIn("--line"), NumberFrom("electrodes", "--line"),
+                request.Columns);
     if (reader.Given("--line")) {
         request.Source = TElectrodeSource::Line;
     }
@@ -247,7 +254,7 @@ void ReadSequenceChoices(TRequestReader& reader, const TOptionTexts& texts, TCli
     const std::string spacing = "a factor from 2 to 12, a colon and " + levels + " (3:1-6,8)";
     reader.Read("--spacing2", texts.Spacing2, ParseSpacingOption, spacing, request.SecondSpacing);
     reader.Read("--spacing3", texts.Spacing3, ParseSpacingOption, spacing, request.ThirdSpacing);
-    reader.Read("--channels", texts.Channels, IntegerIn(1, MaxChannels), "a number of channels from 1 to 10",
+    reader.Read("--channels", texts.Channels, IntegerIn("--channels"), NumberFrom("channels", "--channels"),
                 request.Channels);
     if ((request.SecondSpacing || request.ThirdSpacing) && UsesFirstSpacingOnly(borehole, request.Array)) {
         const std::string array =
@@ -266,9 +273,9 @@ void ReadGridOverrides(TRequestReader& reader, const TOptionTexts& texts, TGridO
         "a real number with a point as decimal separator, as in 2.5, at most 1e9 in size";
     reader.Read("--x-offset", texts.XOffset, coordinate, offset, grid.XOffset);
     reader.Read("--yz-offset", texts.YZOffset, coordinate, offset, grid.YZOffset);
-    const std::string size = "a number of nodes from 1 to " + std::to_string(MaxGridNodes);
-    reader.Read("--x-size", texts.XSize, IntegerIn(1, MaxGridNodes), size, grid.XSize);
-    reader.Read("--yz-size", texts.YZSize, IntegerIn(1, MaxGridNodes), size, grid.YZSize);
+    reader.Read("--x-size", texts.XSize, IntegerIn("--x-size"), NumberFrom("nodes", "--x-size"), grid.XSize);
+    reader.Read("--yz-size", texts.YZSize, IntegerIn("--yz-size"), NumberFrom("nodes", "--yz-size"),
+                grid.YZSize);
 }
 
 void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& request) {
@@ -286,7 +293,7 @@ void ReadOutput(TRequestReader& reader, const TOptionTexts& texts, TCliRequest& 
 void ReadOptimisation(TRequestReader& reader, const TOptimiserOptionTexts& texts, TCliRequest& request) {
     reader.Read("--optimiser", texts.Optimiser, OptimiserFromName, "classic or fewest", request.Optimiser);
     reader.Read("--injection-time", texts.InjectionTime, ParseInjectionTime,
-                "a number of seconds from 0.1 to 600, as in 4 or 2.5", request.InjectionTime);
+                NumberFrom("seconds", "--injection-time") + ", as in 4 or 2.5", request.InjectionTime);
 }
 
 std::optional<std::string> ParsePictureFile(const std::string& text) {
@@ -360,6 +367,23 @@ void RefuseWhereNotApplying(TRequestReader& reader, const TCliRequest& request) 
     }
 }
 
+// The help of each option of the table ends with what it accepts and its default, as the table holds
+// them: "(0.1 to 600 s; default 4)".
+void DescribeFromTable(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        const std::vector<std::string>& names = option->get_lnames();
+        const TPlanOptionRow* row = names.empty() ? nullptr : FindPlanOption("--" + names.front());
+        if (row == nullptr || (row->Range.empty() && row->Default.empty())) {
+            continue;
+        }
+        std::string accepted = row->Range;
+        if (!row->Default.empty()) {
+            accepted += (accepted.empty() ? "default " : "; default ") + row->Default;
+        }
+        option->description(option->get_description() + " (" + accepted + ")");
+    }
+}
+
 TCliParse Rejected(const std::string& problem) {
     return {std::nullopt, BadInputExit, {}, "varanel-cli: " + problem};
 }
@@ -394,6 +418,7 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp&) {
+        DescribeFromTable(app);
         return {std::nullopt, 0, app.help(), {}};
     } catch (const CLI::ParseError& error) {
         return Rejected(OneLine(error.what()) + " (varanel-cli --help lists the options)");

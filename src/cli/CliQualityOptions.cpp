@@ -1,20 +1,20 @@
 #include "cli/CliQualityOptions.h"
 
 #include "generate/Compute.h"
+#include "plan/PlanOptionTable.h"
 
 #include <CLI/CLI.hpp>
 
 void DeclareQualityOptions(CLI::App& app, TQualityTexts& texts) {
     app.add_option("--gradient-s", texts.GradientSeparations,
-                   "Separation factors 1-30 of the multiple-gradient array, as in 4,8 (default 8)")
+                   "Separation factors of the multiple-gradient array, as in 4,8")
         ->type_name("LIST");
     app.add_option("--reciprocals", texts.Reciprocals,
                    "Also measure (M, N, A, B) for every measurement (A, B, M, N), or for a fraction of "
                    "them spread along the line and over the depths")
         ->type_name("all|FRACTION");
     app.add_option("--polarisation-window", texts.PolarisationWindow,
-                   "Seconds after which an electrode that carried current may read a potential, 0-3600 "
-                   "(default 60)")
+                   "Seconds after which an electrode that carried current may read a potential")
         ->type_name("SECONDS");
     app.add_flag("--avoid-polarisation", texts.AvoidPolarisation,
                  "Order the Classic optimiser's injections against polarisation as fewest does");
@@ -48,7 +48,8 @@ void ReadQualityOptions(const CLI::App& app, const TQualityTexts& texts, bool bo
             request.Options.PolarisationWindow = *seconds;
         } else {
             refuse("--polarisation-window", texts.PolarisationWindow,
-                   "a number of seconds from 0 to 3600, as in 60 or 2.5");
+                   "a number of seconds from " + RangeText(OptionRange("--polarisation-window")) +
+                       ", as in 60 or 2.5");
         }
     }
     request.Options.AvoidPolarisation = texts.AvoidPolarisation;

@@ -10,10 +10,8 @@
 // How far an electrode may stand from its node, as a fraction of the grid spacing (the smaller one
 // of a grid), before it is left out.
 inline constexpr double DefaultSnapTolerance = 0.25;
-// The tolerances both programs take: above 0, and below one half so that no point lies within reach
-// of two nodes.
-inline constexpr double SmallestSnapTolerance = 0.01;
-inline constexpr double LargestSnapTolerance = 0.49;
+// The tolerances both programs take (--snap-tolerance in the option table) stay above 0, and below
+// one half so that no point lies within reach of two nodes.
 
 // What the surveyed positions form: a straight line, a gently curved line, or a grid of rows.
 enum class TLayoutShape { StraightLine, CurvedLine, Grid };

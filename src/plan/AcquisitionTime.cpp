@@ -1,5 +1,7 @@
 #include "plan/AcquisitionTime.h"
 
+#include "plan/PlanOptionTable.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,8 +13,7 @@ std::optional<double> ParseInjectionTime(std::string_view text) {
     double seconds = 0.0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
-    if (error != std::errc{} || stop != end || !(seconds >= ShortestInjectionTime) ||
-        !(seconds <= LongestInjectionTime)) {
+    if (error != std::errc{} || stop != end || !OptionRange("--injection-time").Holds(seconds)) {
         return std::nullopt;
     }
     return seconds;

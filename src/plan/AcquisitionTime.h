@@ -6,13 +6,11 @@
 #include <string_view>
 
 // The time one current injection takes in the field, in seconds: the instrument's cycle times its
-// stacks. The operator sets it from ShortestInjectionTime to LongestInjectionTime.
+// stacks. The operator sets it within the range of --injection-time in the option table.
 inline constexpr double DefaultInjectionTime = 4.0;
-inline constexpr double ShortestInjectionTime = 0.1;
-inline constexpr double LongestInjectionTime = 600.0;
 
-// A time per injection written with a point as decimal separator ("4", "2.5"), from
-// ShortestInjectionTime to LongestInjectionTime; nothing otherwise.
+// A time per injection written with a point as decimal separator ("4", "2.5"), within the range of
+// --injection-time; nothing otherwise.
 std::optional<double> ParseInjectionTime(std::string_view text);
 
 // A field time above 0 written with a point as decimal separator, in seconds ("240", "240 s") or in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,19 +21,43 @@ enum class TWhere {
     Export,
 };
 
+// The numbers a numeric option accepts, both ends included, and their unit ("s", or none).
+struct TNumberRange {
+    double Low = 0.0;
+    double High = 0.0;
+    std::string_view Unit{};
+
+    bool Holds(double value) const { return value >= Low && value <= High; }
+};
+
 // One option both programs offer: its command-line flag, the desktop's controls that set it (Qt
 // object names, or the command or button that opens the dialog holding them), what it accepts, its
-// default and where it applies.
+// default and where it applies. A numeric option holds its range as numbers: the command line's
+// checks, the desktop's controls and the kept settings all read them here, and its Range text is
+// written from them.
 struct TPlanOptionRow {
     std::string_view Flag;
     std::vector<std::string_view> Controls;
-    std::string_view Range;
-    std::string_view Default;
+    std::string Range;
+    std::string Default;
     TWhere Applies = TWhere::Always;
+    std::optional<TNumberRange> Numbers{};
 };
 
 // Every option of the two programs, in the order of the command line's help.
 const std::vector<TPlanOptionRow>& PlanOptionRows();
+
+// The row of a flag of the table ("--channels"); none for a flag not in it.
+const TPlanOptionRow* FindPlanOption(std::string_view flag);
+
+// The range of a numeric option of the table.
+TNumberRange OptionRange(std::string_view flag);
+
+// The two ends as the help and the messages write them: "0.1 to 600", the unit left out.
+std::string RangeText(const TNumberRange& range);
+
+// A number as the table writes it: the shortest decimal that reads back ("0.25", "600").
+std::string OptionNumberText(double value);
 
 // The command-line options without a desktop control, and the desktop controls without an option:
 // what one program only needs (the JSON figures, the picture and its points of the command line; undo

@@ -1,8 +1,8 @@
 #include "plan/PlanSettings.h"
 
 #include "plan/OptimiserName.h"
+#include "plan/PlanOptionTable.h"
 
-#include <array>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -11,18 +11,16 @@
 
 namespace {
 
-std::string Number(double value) {
-    std::array<char, 32> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? std::string(text.data(), end) : std::string("0");
-}
-
-std::optional<double> ReadNumber(std::string_view text, double low, double high) {
+std::optional<double> ReadNumber(std::string_view text, const TNumberRange& range) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end && value >= low && value <= high ? std::optional(value)
-                                                                                : std::nullopt;
+    return error == std::errc{} && stop == end && range.Holds(value) ? std::optional(value) : std::nullopt;
+}
+
+// Reads a number within the range of the table's option.
+auto NumberOf(std::string_view flag) {
+    return [flag](std::string_view text) { return ReadNumber(text, OptionRange(flag)); };
 }
 
 std::optional<bool> ReadFlag(std::string_view text) {
@@ -68,20 +66,21 @@ const std::vector<TSetting>& Settings() {
          Reader(ReadFlag, &TPlanOptions::Optimise)},
         {"optimiser", [](const TPlanOptions& o) { return std::string(OptimiserName(o.Optimiser)); },
          Reader(OptimiserFromName, &TPlanOptions::Optimiser)},
-        {"injection-time", [](const TPlanOptions& o) { return Number(o.InjectionTime); },
-         Reader([](std::string_view t) { return ReadNumber(t, ShortestInjectionTime, LongestInjectionTime); },
-                &TPlanOptions::InjectionTime)},
-        {"reciprocals", [](const TPlanOptions& o) { return Number(o.Quality.ReciprocalFraction); },
-         QualityReader([](std::string_view t) { return ReadNumber(t, 0.0, 1.0); },
-                       &TQualityOptions::ReciprocalFraction)},
-        {"polarisation-window", [](const TPlanOptions& o) { return Number(o.Quality.PolarisationWindow); },
-         QualityReader([](std::string_view t) { return ReadNumber(t, 0.0, LongestPolarisationWindow); },
-                       &TQualityOptions::PolarisationWindow)},
+        {"injection-time", [](const TPlanOptions& o) { return OptionNumberText(o.InjectionTime); },
+         Reader(NumberOf("--injection-time"), &TPlanOptions::InjectionTime)},
+        {"reciprocals", [](const TPlanOptions& o) { return OptionNumberText(o.Quality.ReciprocalFraction); },
+         QualityReader(
+             [](std::string_view t) {
+                 return ReadNumber(t, {0.0, 1.0});
+             },
+             &TQualityOptions::ReciprocalFraction)},
+        {"polarisation-window",
+         [](const TPlanOptions& o) { return OptionNumberText(o.Quality.PolarisationWindow); },
+         QualityReader(NumberOf("--polarisation-window"), &TQualityOptions::PolarisationWindow)},
         {"avoid-polarisation", [=](const TPlanOptions& o) { return flag(o.Quality.AvoidPolarisation); },
          QualityReader(ReadFlag, &TQualityOptions::AvoidPolarisation)},
-        {"snap-tolerance", [](const TPlanOptions& o) { return Number(o.SnapTolerance); },
-         Reader([](std::string_view t) { return ReadNumber(t, SmallestSnapTolerance, LargestSnapTolerance); },
-                &TPlanOptions::SnapTolerance)},
+        {"snap-tolerance", [](const TPlanOptions& o) { return OptionNumberText(o.SnapTolerance); },
+         Reader(NumberOf("--snap-tolerance"), &TPlanOptions::SnapTolerance)},
     };
     return settings;
 }

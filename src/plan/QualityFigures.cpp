@@ -1,5 +1,7 @@
 #include "plan/QualityFigures.h"
 
+#include "plan/PlanOptionTable.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -27,7 +29,7 @@ int32_t PolarisationWindowInjections(double windowSeconds, double secondsPerInje
 
 std::optional<double> ParsePolarisationWindow(std::string_view text) {
     const std::optional<double> seconds = ParseFixed(text);
-    if (!seconds || *seconds < 0.0 || *seconds > LongestPolarisationWindow) {
+    if (!seconds || !OptionRange("--polarisation-window").Holds(*seconds)) {
         return std::nullopt;
     }
     return seconds;

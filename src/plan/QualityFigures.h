@@ -9,7 +9,6 @@
 // The polarisation window: a potential read within this many seconds after its electrode carried
 // current is counted as a hazard.
 inline constexpr double DefaultPolarisationWindow = 60.0;
-inline constexpr double LongestPolarisationWindow = 3600.0;
 
 // The data-quality choices of a run.
 struct TQualityOptions {
@@ -28,7 +27,8 @@ struct TQualityOptions {
 // injection that follows them, ⌈window ÷ time per injection⌉.
 int32_t PolarisationWindowInjections(double windowSeconds, double secondsPerInjection);
 
-// A window written with a point as decimal separator, from 0 to LongestPolarisationWindow seconds.
+// A window written with a point as decimal separator, within the range of
+// --polarisation-window in the option table.
 std::optional<double> ParsePolarisationWindow(std::string_view text);
 
 // "all", or a fraction above 0 and at most 1 written with a point as decimal separator ("0.25").

@@ -4,6 +4,7 @@
 #include "files/NumberParse.h"
 #include "generate/Compute.h"
 #include "model/Sequence.h"
+#include "plan/PlanOptionTable.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/NamedWidget.h"
 
@@ -32,9 +33,12 @@ QString ShowNumber(double value) {
     return QLocale().toString(value, 'g', 6);
 }
 
-// A value of the noise model typed in its box, or why it is refused.
-std::optional<double> ReadNoiseValue(const QLineEdit* edit, double low, double high, const QString& what,
+// A value of the noise model typed in its box, within the range of its option, or why it is refused.
+std::optional<double> ReadNoiseValue(const QLineEdit* edit, std::string_view option, const QString& what,
                                      QString& problem) {
+    const TNumberRange range = OptionRange(option);
+    const double low = range.Low;
+    const double high = range.High;
     const std::optional<std::string> text = WithDecimalPoint(edit->text());
     const std::optional<double> value = text ? ParseDecimalDouble(*text) : std::nullopt;
     if (!value || *value < low || *value > high) {
@@ -113,11 +117,12 @@ TDesignModel TDesignControls::Model() const {
     if (DesignNoiseChk->isChecked()) {
         TNoiseModel noise;
         const auto percent =
-            ReadNoiseValue(DesignNoisePercentEdn, 0.0, 100.0, "relative error", model.Problem);
-        const auto floor = ReadNoiseValue(DesignNoiseFloorEdn, 0.0, 1000.0, "voltage floor", model.Problem);
-        const auto current = ReadNoiseValue(DesignCurrentEdn, 0.001, 100000.0, "current", model.Problem);
+            ReadNoiseValue(DesignNoisePercentEdn, "--noise-percent", "relative error", model.Problem);
+        const auto floor =
+            ReadNoiseValue(DesignNoiseFloorEdn, "--noise-floor-mv", "voltage floor", model.Problem);
+        const auto current = ReadNoiseValue(DesignCurrentEdn, "--current-ma", "current", model.Problem);
         const auto resistivity =
-            ReadNoiseValue(DesignResistivityEdn, 0.001, 1e7, "resistivity", model.Problem);
+            ReadNoiseValue(DesignResistivityEdn, "--resistivity", "resistivity", model.Problem);
         if (!percent || !floor || !current || !resistivity) {
             return model;
         }

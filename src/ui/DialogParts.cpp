@@ -4,6 +4,7 @@
 #include "ui/ThemeIcon.h"
 
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,14 @@ QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
         row->addWidget(button);
     }
     return row;
+}
+
+QDoubleSpinBox* MakeCoordinateBox(QWidget* parent, const char* name, double largest, int decimals) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(-largest, largest);
+    box->setDecimals(decimals);
+    return box;
 }
 
 QLabel* MakeStaticText(const char* name) {

@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,5 +17,7 @@ QPushButton* MakeOkButton(QDialog* dialog, const char* name, const QString& capt
 QPushButton* MakeCancelButton(QDialog* dialog, const char* name);
 // The dialog's buttons in a row, pushed to the right.
 QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+// A box for one coordinate in metres, from -largest to largest with the decimals given.
+QDoubleSpinBox* MakeCoordinateBox(QWidget* parent, const char* name, double largest, int decimals);
 // A sunken static text showing a value.
 QLabel* MakeStaticText(const char* name);

@@ -109,6 +109,7 @@ void TMainFrm::ConnectHandlers() {
     ConnectHandler(Next1Btn, &QPushButton::clicked, this, &TMainFrm::Next1BtnClick);
     ConnectHandler(Previous2Btn, &QPushButton::clicked, this, &TMainFrm::Previous2BtnClick);
     ConnectHandler(Next2Btn, &QPushButton::clicked, this, &TMainFrm::Next2BtnClick);
+    ConnectHandler(OriginBtn, &QPushButton::clicked, this, &TMainFrm::OriginBtnClick);
     ConnectHandler(Previous3Btn, &QPushButton::clicked, this, &TMainFrm::Previous3BtnClick);
     ConnectHandler(VerifGridBtn, &QPushButton::clicked, this, &TMainFrm::VerifGridBtnClick);
     ConnectHandler(ClearBtn, &QPushButton::clicked, this, &TMainFrm::ClearBtnClick);

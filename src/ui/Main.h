@@ -114,7 +114,6 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void ExportClick(QAction* action);
     void Importelectrodes1Click();
     // Optimiser choice and time per injection.
-    void OptimiserCBChange();
     void KeepOrderChkClick();
     // Enables the choices that shape the optimised order unless the generated order is kept.
     void ShowOrderChoices();
@@ -213,6 +212,10 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     // How Compute runs: the survey type, the optimiser chosen and the time per injection kept (a
     // time still being typed is checked and kept first).
     TPlanOptions PlanOptions();
+    // The options as the controls stand, no typing taken first.
+    TPlanOptions ChosenOptions();
+    void ShowKeptChoices(const TPlanOptions& kept);
+    void KeepPlanChoices();
     void ConnectArrayHandlers();
     void BuildSaveAndNew();
     void ConnectFileHandlers();
@@ -235,6 +238,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     void ReadRealEdit(QLineEdit* edit, float& field);
     // Offers an origin for typed offsets a float cannot hold (MainOrigin.cpp); false when refused.
     bool HoldTypedOffsets();
+    void OriginBtnClick();
     void ShowOrigin();
     void ShowGridFields();
     // Asks whether to drop the electrodes that no cell of the grid just built shows; false when the
@@ -301,6 +305,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QPushButton* Next2Btn = nullptr;
     // The document's origin, shown when it is not 0.
     QLabel* OriginLbl = nullptr;
+    QPushButton* OriginBtn = nullptr;
 
     // Step 3: the electrode grid and its view.
     TElectrodeGrid* ElectrodeGrid = nullptr;
@@ -342,6 +347,8 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     QCheckBox* KeepOrderChk = nullptr;
     QLabel* InjectionTimeLbl = nullptr;
     QLineEdit* InjectionTimeEdn = nullptr;
+    // The time per injection last kept from the box.
+    double InjectionTime = DefaultInjectionTime;
     // The multiple-gradient separations, reciprocals and polarisation choices.
     TQualityControls* QualityControls = nullptr;
     // The budget of the design entry.

@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "generate/Compute.h"
+#include "plan/PlanOptionTable.h"
 #include "plan/SequencePlan.h"
 #include "ui/Editlevel.h"
 #include "ui/Editsequence.h"
@@ -28,9 +29,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int32_t FewestChannels = 1;
-constexpr int32_t MostChannels = 10;
 
 const QString PolePolePlugMessage =
     QStringLiteral("In case of a Pole-Pole type array, you\u2019ll have to link the plugs <2> - <5> - <8> "
@@ -151,20 +149,22 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Anything but a whole number from 1 to 10 becomes 10, with a beep.
+// Anything but a whole number within the range of --channels becomes its largest, with a beep.
 void TMainFrm::ChannelEdnExit() {
+    const TNumberRange channels = OptionRange("--channels");
+    const auto most = static_cast<int32_t>(channels.High);
     const std::optional<int32_t> typed = ReadInteger(ChannelEdn->text());
-    if (typed && *typed >= FewestChannels && *typed <= MostChannels) {
+    if (typed && channels.Holds(*typed)) {
         Document->NbChannel = *typed;
         return;
     }
     QApplication::beep();
     const QString shown = ChannelEdn->text().trimmed();
     Say(QStringLiteral("Channel count %1is outside %2 to %3: %3 is used")
-            .arg(shown.isEmpty() ? QString() : shown + ' ', QString::number(FewestChannels),
-                 QString::number(MostChannels)));
-    ChannelEdn->setText(QString::number(MostChannels));
-    Document->NbChannel = MostChannels;
+            .arg(shown.isEmpty() ? QString() : shown + ' ', QString::number(channels.Low),
+                 QString::number(most)));
+    ChannelEdn->setText(QString::number(most));
+    Document->NbChannel = most;
 }
 
 // The arrows put the focus into the box, so the count they set is stored once the focus moves on.

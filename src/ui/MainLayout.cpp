@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "plan/PlanOptionTable.h"
 #include "ui/ElectrodeGrid.h"
 #include "ui/ElectrodeGridView.h"
 #include "ui/NamedWidget.h"
@@ -32,7 +33,6 @@ constexpr int NextPanelWidth = 89;
 constexpr int RealEditWidth = 68;
 constexpr int SizeEditWidth = 48;
 constexpr int SizeEditLength = 4;
-constexpr int GridSizeLimit = 2000;
 // The room a line edit leaves between its frame and its text, on both sides together.
 constexpr int EditTextMargins = 6;
 const QString StartHintText =
@@ -84,13 +84,15 @@ QPushButton* MakeStepButton(const char* name, const QString& caption, bool forwa
     return button;
 }
 
-// A grid size edit with its up-down: 4 typed characters, arrows from 1 to 2000 wrapping round. Both
+// A grid size edit with its up-down: 4 typed characters, arrows over the range of the option wrapping
+// round. Both
 // go straight into the group that lays them out, so that enabling the group's controls reaches them.
 QHBoxLayout* SizeEditWithArrows(QLineEdit*& edit, TUpDown*& arrows, const char* editName,
-                                const char* arrowsName) {
+                                const char* arrowsName, std::string_view option) {
     edit = MakeEdit(editName, "1", SizeEditWidth);
     edit->setValidator(new TTypedLengthValidator(edit, SizeEditLength));
-    arrows = new TUpDown(edit, 1, GridSizeLimit, 1, true);
+    const TNumberRange sizes = OptionRange(option);
+    arrows = new TUpDown(edit, static_cast<int>(sizes.Low), static_cast<int>(sizes.High), 1, true);
     arrows->setObjectName(arrowsName);
     arrows->setFixedHeight(edit->sizeHint().height());
     auto* layout = new QHBoxLayout;
@@ -180,7 +182,8 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     Label1 = MakeNamed<QLabel>("Label1", "X grid offset  :");
     XGridOffsetLblx = MakeRealEdit("XGridOffsetLblx", "0");
     XGridSizeLbl = MakeNamed<QLabel>("XGridSizeLbl", "X grid size :");
-    QHBoxLayout* xSize = SizeEditWithArrows(LineGridXTxt, LineGridXUD, "LineGridXTxt", "LineGridXUD");
+    QHBoxLayout* xSize =
+        SizeEditWithArrows(LineGridXTxt, LineGridXUD, "LineGridXTxt", "LineGridXUD", "--x-size");
     YGridSpacingLbl = MakeNamed<QLabel>("YGridSpacingLbl", "Y grid spacing  :");
     ZGridSpacingLbl = MakeNamed<QLabel>("ZGridSpacingLbl", "Z grid spacing  :");
     YZGridSpacingLblx = MakeRealEdit("YZGridSpacingLblx", "1");
@@ -189,11 +192,13 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     YZGridOffsetLblx = MakeRealEdit("YZGridOffsetLblx", "0");
     YGridSizeLbl = MakeNamed<QLabel>("YGridSizeLbl", "Y grid size :");
     ZGridSizeLbl = MakeNamed<QLabel>("ZGridSizeLbl", "Z grid size :");
-    QHBoxLayout* yzSize = SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD");
+    QHBoxLayout* yzSize =
+        SizeEditWithArrows(LineGridYZTxt, LineGridYZUD, "LineGridYZTxt", "LineGridYZUD", "--yz-size");
     Previous2Btn = MakeStepButton("Previous2Btn", "&Previous", false);
     Next2Btn = MakeStepButton("Next2Btn", "&Next", true);
     OriginLbl = MakeNamed<QLabel>("OriginLbl", "");
     OriginLbl->hide();
+    OriginBtn = MakeNamed<QPushButton>("OriginBtn", "&Origin...");
 
     // The X row on top, the Y or Z row below; a Y caption and its Z twin share one place.
     auto* layout = new QGridLayout(ElectrodeLocationGb);
@@ -219,6 +224,7 @@ QGroupBox* TMainFrm::BuildElectrodeLocationGb() {
     layout->addLayout(yzSize, 1, 6);
     layout->addWidget(Next2Btn, 1, 7, Qt::AlignRight | Qt::AlignBottom);
     // Under the offsets, across the captions and edits: a long origin widens nothing.
+    layout->addWidget(OriginBtn, 2, 0, Qt::AlignLeft);
     layout->addWidget(OriginLbl, 2, 1, 1, 6);
     layout->setColumnStretch(6, 1);
     for (QLabel* zCaption : {ZGridSpacingLbl, ZGridOffsetLbl, ZGridSizeLbl}) {

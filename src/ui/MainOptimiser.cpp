@@ -2,7 +2,7 @@
 // settings, and the options the Compute command runs with.
 #include "ui/Main.h"
 
-#include "plan/OptimiserName.h"
+#include "plan/PlanOptionTable.h"
 #include "ui/GuardedHandler.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/NamedWidget.h"
@@ -28,17 +28,6 @@ TOptimiser OptimiserAt(int index) {
     return index == 1 ? TOptimiser::FewestInjections : TOptimiser::Classic;
 }
 
-TOptimiser StoredOptimiser() {
-    return OptimiserFromName(TUserSettings::Optimiser().toStdString()).value_or(TOptimiser::Classic);
-}
-
-// The stored time, or the default when the settings hold none in range.
-double StoredInjectionTime() {
-    const double seconds = TUserSettings::InjectionTime();
-    return seconds >= ShortestInjectionTime && seconds <= LongestInjectionTime ? seconds
-                                                                               : DefaultInjectionTime;
-}
-
 QString ShowSeconds(double seconds) {
     return QLocale().toString(seconds, 'g', 6);
 }
@@ -48,12 +37,10 @@ QString ShowSeconds(double seconds) {
 QLayout* TMainFrm::BuildOptimiserControls() {
     OptimisationLbl = MakeNamed<QLabel>("OptimisationLbl", "Optimization");
     KeepOrderChk = MakeNamed<QCheckBox>("KeepOrderChk", "Keep the generated order");
-    KeepOrderChk->setChecked(!TUserSettings::PlanOptions().Optimise);
     OptimiserCB = MakeNamed<QComboBox>("OptimiserCB");
     OptimiserCB->addItems({"Classic", "Fewest injections"});
-    OptimiserCB->setCurrentIndex(StoredOptimiser() == TOptimiser::FewestInjections ? 1 : 0);
     InjectionTimeLbl = MakeNamed<QLabel>("InjectionTimeLbl", "Time per injection (s)");
-    InjectionTimeEdn = MakeNamed<QLineEdit>("InjectionTimeEdn", ShowSeconds(StoredInjectionTime()));
+    InjectionTimeEdn = MakeNamed<QLineEdit>("InjectionTimeEdn");
     InjectionTimeEdn->setFixedWidth(InjectionTimeEditWidth);
     auto* layout = new QVBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{OptimisationLbl, KeepOrderChk, OptimiserCB,
@@ -63,24 +50,36 @@ QLayout* TMainFrm::BuildOptimiserControls() {
     return layout;
 }
 
+// The planning choices of the last run are shown, and every change is kept for the next one.
 void TMainFrm::ConnectOptimiserHandlers() {
-    ConnectHandler(OptimiserCB, &QComboBox::activated, this, &TMainFrm::OptimiserCBChange);
+    ShowKeptChoices(TUserSettings::PlanOptions());
+    ConnectHandler(OptimiserCB, &QComboBox::activated, this, &TMainFrm::KeepPlanChoices);
     ConnectHandler(KeepOrderChk, &QCheckBox::toggled, this, &TMainFrm::KeepOrderChkClick);
     ShowOrderChoices();
     ConnectHandler(InjectionTimeEdn, &QLineEdit::editingFinished, this, &TMainFrm::InjectionTimeEdnExit);
+    ConnectHandler(QualityControls, &TQualityControls::Changed, this, &TMainFrm::KeepPlanChoices);
 }
 
-void TMainFrm::OptimiserCBChange() {
-    TUserSettings::SetOptimiser(QString::fromUtf8(OptimiserName(OptimiserAt(OptimiserCB->currentIndex()))));
+void TMainFrm::ShowKeptChoices(const TPlanOptions& kept) {
+    KeepOrderChk->setChecked(!kept.Optimise);
+    OptimiserCB->setCurrentIndex(kept.Optimiser == TOptimiser::FewestInjections ? 1 : 0);
+    InjectionTime = kept.InjectionTime;
+    InjectionTimeEdn->setText(ShowSeconds(InjectionTime));
+    QualityControls->Show(kept.Quality);
 }
 
-// The choices that shape the optimised order only are disabled while the generated order is kept,
-// which is kept between runs.
+// The kept settings are the plan's options as the core writes them, whole: the snap tolerance, which
+// the import of surveyed positions sets, stays as kept.
+void TMainFrm::KeepPlanChoices() {
+    TPlanOptions chosen = ChosenOptions();
+    chosen.SnapTolerance = TUserSettings::PlanOptions().SnapTolerance;
+    TUserSettings::SetPlanOptions(chosen);
+}
+
+// The choices that shape the optimised order only are disabled while the generated order is kept.
 void TMainFrm::KeepOrderChkClick() {
-    TPlanOptions kept = TUserSettings::PlanOptions();
-    kept.Optimise = !KeepOrderChk->isChecked();
-    TUserSettings::SetPlanOptions(kept);
     ShowOrderChoices();
+    KeepPlanChoices();
 }
 
 void TMainFrm::ShowOrderChoices() {
@@ -89,21 +88,23 @@ void TMainFrm::ShowOrderChoices() {
     QualityControls->SetOrderOptimised(optimise);
 }
 
-// A time from 0.1 to 600 s is kept; anything else brings back the time kept, with a beep, and the
-// box tells why in its tooltip (shown at once) and in the status bar.
+// A time within the range of --injection-time is kept; anything else brings back the time kept, with a beep,
+// and the box tells why in its tooltip (shown at once) and in the status bar.
 void TMainFrm::InjectionTimeEdnExit() {
     const QString text = InjectionTimeEdn->text().trimmed();
     const std::optional<std::string> typed = WithDecimalPoint(text);
     if (const std::optional<double> seconds = typed ? ParseInjectionTime(*typed) : std::nullopt) {
-        TUserSettings::SetInjectionTime(*seconds);
+        InjectionTime = *seconds;
         InjectionTimeEdn->setToolTip(QString());
+        KeepPlanChoices();
         return;
     }
     QApplication::beep();
-    const QString kept = ShowSeconds(StoredInjectionTime());
+    const QString kept = ShowSeconds(InjectionTime);
     const QString why =
         QStringLiteral("\"%1\" is not a time per injection from %2 to %3 s; the time stays %4 s.")
-            .arg(text, ShowSeconds(ShortestInjectionTime), ShowSeconds(LongestInjectionTime), kept);
+            .arg(text, ShowSeconds(OptionRange("--injection-time").Low),
+                 ShowSeconds(OptionRange("--injection-time").High), kept);
     InjectionTimeEdn->setText(kept);
     InjectionTimeEdn->setToolTip(why);
     QToolTip::showText(InjectionTimeEdn->mapToGlobal(QPoint(0, InjectionTimeEdn->height())), why,
@@ -115,13 +116,18 @@ TPlanOptions TMainFrm::PlanOptions() {
     if (InjectionTimeEdn->hasFocus()) {
         InjectionTimeEdnExit();
     }
+    QualityControls->Options();
+    return ChosenOptions();
+}
+
+TPlanOptions TMainFrm::ChosenOptions() {
     TPlanOptions options;
     options.Borehole = BoreholeRb->isChecked();
     TakeDocument(options, *Document);
     options.Optimise = !KeepOrderChk->isChecked();
     options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
-    options.InjectionTime = StoredInjectionTime();
-    options.Quality = QualityControls->Options();
+    options.InjectionTime = InjectionTime;
+    options.Quality = QualityControls->Chosen();
     if (DesignChosen()) {
         options.Design = DesignModel();
     }

@@ -1,9 +1,13 @@
 // The origin of the document's coordinates in step 2: typed offsets that a float cannot hold are
-// offered an origin, as imported positions are, and the origin taken is shown beside the grid fields.
+// offered an origin, as imported positions are; the origin is shown under the grid fields and may be
+// typed there.
 #include "ui/Main.h"
 
 #include "files/NumberParse.h"
+#include "files/QuadripoleList.h"
+#include "geometry/SurveyedPositions.h"
 #include "ui/LocaleNumbers.h"
+#include "ui/OriginDialog.h"
 #include "ui/OriginQuestion.h"
 #include "ui/platform/MessageBox.h"
 
@@ -25,6 +29,19 @@ void ShowMovedOffset(QLineEdit* edit, double typed, double shift) {
         edit->setText(QString::number(typed - shift, 'g', 12)
                           .replace('.', QString::fromStdString(LocaleDecimalSeparator())));
     }
+}
+
+// The document's electrodes where they really stand.
+std::vector<TSurveyedPosition> RealPositions(const TSequence& document) {
+    std::vector<TSurveyedPosition> positions;
+    const TOrigin& origin = document.Origin;
+    for (const TElectrode& e : document.Electrodes) {
+        if (e.Number != 0) {
+            positions.push_back({e.Number, TrueCoordinate(e.X, origin.X), TrueCoordinate(e.Y, origin.Y),
+                                 TrueCoordinate(e.Z, origin.Z)});
+        }
+    }
+    return positions;
 }
 
 } // namespace
@@ -53,6 +70,38 @@ bool TMainFrm::HoldTypedOffsets() {
     ShowMovedOffset(YZGridOffsetLblx, yz, borehole ? shift.Z : shift.Y);
     ShowOrigin();
     return true;
+}
+
+// The origin typed: the electrodes and the typed offsets keep their real positions and are held from
+// the new origin. An origin from which a float cannot hold them within the tolerance is refused with
+// what it would lose, and nothing changes.
+void TMainFrm::OriginBtnClick() {
+    const TOrigin old = Document->Origin;
+    const std::optional<TOrigin> typed = AskOrigin(this, old);
+    if (!typed || *typed == old) {
+        return;
+    }
+    const bool borehole = BoreholeEnabled();
+    const double x = ReadCoordinate(XGridOffsetLblx).value_or(0.0);
+    const double yz = ReadCoordinate(YZGridOffsetLblx).value_or(0.0);
+    std::vector<std::string> lost =
+        OffsetPrecisionProblems(x + old.X, yz + (borehole ? old.Z : old.Y), *typed, borehole);
+    const std::vector<std::string> electrodes = PrecisionProblems(RealPositions(*Document), *typed);
+    lost.insert(lost.end(), electrodes.begin(), electrodes.end());
+    if (!lost.empty()) {
+        TMessageBox::Show(this,
+                          "The origin stays " + QString::fromStdString(OriginText(old)) + ": from " +
+                              QString::fromStdString(OriginText(*typed)) +
+                              " single precision cannot hold these coordinates within 0.001 m:\n" +
+                              QString::fromStdString(DescribeProblems(lost)),
+                          QMessageBox::Warning);
+        return;
+    }
+    const TOrigin shift{typed->X - old.X, typed->Y - old.Y, typed->Z - old.Z};
+    Document->MoveOrigin(shift, borehole);
+    ShowMovedOffset(XGridOffsetLblx, x, shift.X);
+    ShowMovedOffset(YZGridOffsetLblx, yz, borehole ? shift.Z : shift.Y);
+    ShowOrigin();
 }
 
 void TMainFrm::ShowOrigin() {

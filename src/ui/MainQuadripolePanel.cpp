@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "generate/Compute.h"
+#include "plan/PlanOptionTable.h"
 #include "ui/DesignControls.h"
 #include "ui/NamedWidget.h"
 #include "ui/QualityControls.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int LevelTextWidth = 40;
 constexpr int ChannelEditWidth = 32;
 constexpr int ChannelEditLength = 2;
-constexpr int MostChannels = 10;
 
 template <size_t Size>
 QComboBox* MakeArrayList(const char* name, const std::array<TArrayEntry, Size>& catalogue) {
@@ -159,7 +159,9 @@ QGroupBox* TMainFrm::BuildMultiChannelGb() {
     ChannelEdn = MakeNamed<QLineEdit>("ChannelEdn", "10");
     ChannelEdn->setFixedWidth(ChannelEditWidth);
     ChannelEdn->setValidator(new TTypedLengthValidator(ChannelEdn, ChannelEditLength));
-    ChannelEdnUpDown = new TUpDown(ChannelEdn, 1, MostChannels, MostChannels, false);
+    const TNumberRange counts = OptionRange("--channels");
+    ChannelEdnUpDown = new TUpDown(ChannelEdn, static_cast<int>(counts.Low), static_cast<int>(counts.High),
+                                   static_cast<int>(counts.High), false);
     ChannelEdnUpDown->setObjectName("ChannelEdnUpDown");
     ChannelEdnUpDown->setFixedHeight(ChannelEdn->sizeHint().height());
 

@@ -48,6 +48,8 @@ TQualityControls::TQualityControls(QObject* parent) : QObject(parent) {
     quality->addRow(AvoidPolarisationChk);
     ConnectHandler(PolarisationWindowEdn, &QLineEdit::editingFinished, this,
                    &TQualityControls::PolarisationWindowEdnExit);
+    connect(ReciprocalsCB, &QComboBox::activated, this, &TQualityControls::Changed);
+    connect(AvoidPolarisationChk, &QCheckBox::toggled, this, &TQualityControls::Changed);
 }
 
 void TQualityControls::ShowSeparationsFor(bool borehole, int32_t arrayType) {
@@ -68,16 +70,21 @@ void TQualityControls::KeepSeparations(TSequence& sequence) {
     ShowSeparations(sequence);
 }
 
-// A window from 0 to 3600 s is kept; anything else brings back the window kept, with a beep.
 void TQualityControls::SetOrderOptimised(bool optimised) {
     PolarisationWindowEdn->setEnabled(optimised);
     AvoidPolarisationChk->setEnabled(optimised);
 }
 
+// A window within the range of --polarisation-window is kept; anything else brings back the window
+// kept, with a beep.
 void TQualityControls::PolarisationWindowEdnExit() {
     const std::optional<std::string> typed = WithDecimalPoint(PolarisationWindowEdn->text());
     if (const std::optional<double> seconds = typed ? ParsePolarisationWindow(*typed) : std::nullopt) {
+        const bool changed = *seconds != PolarisationWindow;
         PolarisationWindow = *seconds;
+        if (changed) {
+            emit Changed();
+        }
         return;
     }
     QApplication::beep();
@@ -88,10 +95,24 @@ TQualityOptions TQualityControls::Options() {
     if (PolarisationWindowEdn->hasFocus()) {
         PolarisationWindowEdnExit();
     }
+    return Chosen();
+}
+
+TQualityOptions TQualityControls::Chosen() const {
     TQualityOptions options;
     options.ReciprocalFraction =
         ReciprocalFractions.at(static_cast<size_t>(std::max(ReciprocalsCB->currentIndex(), 0)));
     options.PolarisationWindow = PolarisationWindow;
     options.AvoidPolarisation = AvoidPolarisationChk->isChecked();
     return options;
+}
+
+void TQualityControls::Show(const TQualityOptions& options) {
+    const auto share =
+        std::find(ReciprocalFractions.begin(), ReciprocalFractions.end(), options.ReciprocalFraction);
+    ReciprocalsCB->setCurrentIndex(
+        share == ReciprocalFractions.end() ? 0 : static_cast<int>(share - ReciprocalFractions.begin()));
+    PolarisationWindow = options.PolarisationWindow;
+    PolarisationWindowEdn->setText(ShowSeconds(PolarisationWindow));
+    AvoidPolarisationChk->setChecked(options.AvoidPolarisation);
 }

@@ -36,6 +36,14 @@ class TQualityControls : public QObject {
 
     // The choices, the window being typed kept first.
     TQualityOptions Options();
+    // The choices as they stand, the window last kept.
+    TQualityOptions Chosen() const;
+    // Shows the choices (those kept from the last run).
+    void Show(const TQualityOptions& options);
+
+  signals:
+    // A choice changed: another reciprocal share, a window kept, the avoidance ticked or not.
+    void Changed();
 
   private:
     void PolarisationWindowEdnExit();

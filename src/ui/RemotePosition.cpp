@@ -1,6 +1,7 @@
 #include "ui/RemotePosition.h"
 
 #include "ui/DialogParts.h"
+#include "ui/platform/ModalDialog.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -16,11 +17,7 @@ namespace {
 constexpr double LargestCoordinate = 1.0e7;
 
 QDoubleSpinBox* MakeCoordinateBox(QWidget* parent, const char* name) {
-    auto* box = new QDoubleSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(-LargestCoordinate, LargestCoordinate);
-    box->setDecimals(2);
-    return box;
+    return MakeCoordinateBox(parent, name, LargestCoordinate, 2);
 }
 
 } // namespace
@@ -103,7 +100,7 @@ std::optional<TRemotePosition> AskRemotePosition(QWidget* parent, const TSurveyV
     TRemotePositionFrm dialog(parent);
     dialog.Describe(RemoteUse(views.Nominal()), frame);
     dialog.SetPosition(SuggestedRemotePosition(views, borehole, frame));
-    if (dialog.exec() != QDialog::Accepted) {
+    if (TModalDialog::Run(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
     return dialog.Position();

@@ -1,8 +1,10 @@
 #include "ui/SnapTolerance.h"
 
 #include "geometry/NominalGrid.h"
+#include "plan/PlanOptionTable.h"
 #include "ui/DialogParts.h"
 #include "ui/SurveyedGridReport.h"
+#include "ui/platform/ModalDialog.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -21,7 +23,7 @@ TSnapToleranceFrm::TSnapToleranceFrm(const TSequence& positions, QWidget* parent
     setObjectName("SnapToleranceFrm");
     setWindowTitle(QStringLiteral("Import electrodes"));
     SnapToleranceEdn->setObjectName("SnapToleranceEdn");
-    SnapToleranceEdn->setRange(SmallestSnapTolerance, LargestSnapTolerance);
+    SnapToleranceEdn->setRange(OptionRange("--snap-tolerance").Low, OptionRange("--snap-tolerance").High);
     SnapToleranceEdn->setDecimals(2);
     SnapToleranceEdn->setSingleStep(0.05);
     SnapToleranceEdn->setValue(DefaultSnapTolerance);
@@ -64,7 +66,7 @@ bool AskSnapTolerance(QWidget* parent, const TSequence& positions, double& toler
     }
     TSnapToleranceFrm dialog(positions, parent);
     dialog.SetTolerance(tolerance);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (TModalDialog::Run(dialog) != QDialog::Accepted) {
         return false;
     }
     tolerance = dialog.Tolerance();

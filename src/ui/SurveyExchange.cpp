@@ -20,6 +20,7 @@
 #include "ui/SurveyedGridReport.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/UserSettings.h"
 
 #include <memory>
 #include <optional>
@@ -88,13 +89,17 @@ void TSurveyDocument::ImportElectrodes() {
     if (!AcceptOrigin(Window(), read.Positions, origin)) {
         return;
     }
-    double tolerance = DefaultSnapTolerance;
+    // The tolerance of the last import is offered first, and the one taken kept for the next.
+    TPlanOptions kept = TUserSettings::PlanOptions();
+    double tolerance = kept.SnapTolerance;
     auto positions = std::make_unique<TSequence>(Sequence);
     positions->ResetGrid();
     StoreSurveyedPositions(*positions, read.Positions, origin);
     if (!AskSnapTolerance(Window(), *positions, tolerance)) {
         return;
     }
+    kept.SnapTolerance = tolerance;
+    TUserSettings::SetPlanOptions(kept);
     // Surveyed positions are those of a surface survey, on which their grid is fitted.
     std::optional<TSurveyedLayout> fitted;
     ReplaceElectrodes([&] {

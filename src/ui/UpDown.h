@@ -14,6 +14,10 @@ class TUpDown : public QWidget {
     TUpDown(QLineEdit* associate, int min, int max, int position, bool wrap, QWidget* parent = nullptr);
 
     int Position() const { return CurrentPosition; }
+    // The box it steps and the range it steps over.
+    const QLineEdit* Box() const { return Associate; }
+    int Minimum() const { return Min; }
+    int Maximum() const { return Max; }
     void StepBy(int delta);
 
   signals:

@@ -1,4 +1,5 @@
 #include "cli/CliOptions.h"
+#include "plan/PlanOptionTable.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +164,17 @@ TEST(CliOptionsTest, HelpAndVersionAnswerTextAndSuccess) {
     const TCliParse version = ParseCliOptions({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Output.rfind("varanel-cli ", 0), 0U);
+}
+
+// The help of each option of the table, from its flag to the next option, shows the range and the
+// default the table holds: a range changed in the table reaches the help with no other edit.
+TEST(CliOptionsTest, HelpShowsEachOptionsRangeAndDefaultFromTheTable) {
+    const std::string help = ParseCliOptions({"--help"}).Output;
+    for (const TPlanOptionRow& row : PlanOptionRows()) {
+        const size_t start = help.find("  " + std::string(row.Flag) + " ");
+        ASSERT_NE(start, std::string::npos) << row.Flag;
+        const std::string entry = help.substr(start, help.find("\n  -", start) - start);
+        EXPECT_NE(entry.find(row.Range), std::string::npos) << entry;
+        EXPECT_NE(entry.find(row.Default), std::string::npos) << entry;
+    }
 }

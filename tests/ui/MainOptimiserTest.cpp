@@ -5,10 +5,12 @@
 #include "PanelTestSupport.h"
 #include "UiTestMain.h"
 
+#include "ui/SurveyDocument.h"
 #include "ui/Viewcomputed.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/UserSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,12 +51,12 @@ void GoToLineOfTwelve(TMainWindowFixture& fixture) {
 class TMainOptimiserTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() {
-        TUserSettings::SetOptimiser("classic");
-        TUserSettings::SetInjectionTime(4.0);
-    }
+    void init() { TUserSettings::SetPlanOptions(TPlanOptions{}); }
 
+    // The kept settings are the plan's options, whole: every planning choice of the window comes back
+    // in the next one, as the options the next plan runs with.
     void choicesAreKeptForTheNextWindow() {
+        TPlanOptions chosen;
         {
             TMainWindowFixture fixture;
             GoToArrays(fixture, 5);
@@ -63,12 +65,27 @@ class TMainOptimiserTest : public QObject {
             Choose(fixture.Find<QComboBox>("OptimiserCB"), 1);
             fixture.Type("InjectionTimeEdn", " 2.5 ");
             QTest::keyClick(fixture.Find("InjectionTimeEdn"), Qt::Key_Tab);
+            Choose(fixture.Find<QComboBox>("ReciprocalsCB"), 3);
+            fixture.Type("PolarisationWindowEdn", "30");
+            QTest::keyClick(fixture.Find("PolarisationWindowEdn"), Qt::Key_Tab);
+            fixture.Find<QCheckBox>("AvoidPolarisationChk")->setChecked(true);
+            fixture.Find<QCheckBox>("KeepOrderChk")->setChecked(true);
+            chosen = fixture.Window().SurveyDocument->PlanOptions();
         }
-        QCOMPARE(TUserSettings::Optimiser(), QStringLiteral("fewest"));
-        QCOMPARE(TUserSettings::InjectionTime(), 2.5);
+        const TPlanOptions kept = TUserSettings::PlanOptions();
+        QVERIFY(kept.Optimiser == TOptimiser::FewestInjections);
+        QCOMPARE(kept.InjectionTime, 2.5);
+        QVERIFY(kept.Quality == (TQualityOptions{0.25, 30.0, true}));
+        QVERIFY(!kept.Optimise);
         TMainWindowFixture next;
+        GoToArrays(next, 5);
         QCOMPARE(next.Find<QComboBox>("OptimiserCB")->currentText(), QStringLiteral("Fewest injections"));
         QCOMPARE(next.Text("InjectionTimeEdn"), QStringLiteral("2.5"));
+        QCOMPARE(next.Find<QComboBox>("ReciprocalsCB")->currentText(), QStringLiteral("One in 4"));
+        QCOMPARE(next.Text("PolarisationWindowEdn"), QStringLiteral("30"));
+        QVERIFY(next.Find<QCheckBox>("AvoidPolarisationChk")->isChecked());
+        QVERIFY(next.Find<QCheckBox>("KeepOrderChk")->isChecked());
+        QVERIFY(next.Window().SurveyDocument->PlanOptions() == chosen);
     }
 
     void timeOutOfRangeBringsBackTheTimeKept_data() {
@@ -80,13 +97,13 @@ class TMainOptimiserTest : public QObject {
 
     void timeOutOfRangeBringsBackTheTimeKept() {
         QFETCH(QString, typed);
-        TUserSettings::SetInjectionTime(6.0);
+        TUserSettings::SetPlanOptions(TPlanOptions{.InjectionTime = 6.0});
         TMainWindowFixture fixture;
         GoToArrays(fixture, 5);
         fixture.Type("InjectionTimeEdn", typed);
         QTest::keyClick(fixture.Find("InjectionTimeEdn"), Qt::Key_Tab);
         QCOMPARE(fixture.Text("InjectionTimeEdn"), QStringLiteral("6"));
-        QCOMPARE(TUserSettings::InjectionTime(), 6.0);
+        QCOMPARE(TUserSettings::PlanOptions().InjectionTime, 6.0);
         // The box tells why.
         const QString why =
             QStringLiteral("\"%1\" is not a time per injection from 0.1 to 600 s; the time stays 6 s.")

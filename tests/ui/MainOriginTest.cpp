@@ -5,20 +5,36 @@
 #include "UiTestMain.h"
 
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/ModalDialog.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTest>
 
 class TMainOriginTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { TMessageBox::ResetRecord(); }
+    void init() {
+        TMessageBox::ResetRecord();
+        TModalDialog::ResetRecord();
+    }
     void offsetAFloatCannotHoldTakesTheOriginOffered();
     void refusedOriginLeavesStepTwoAsItWas();
     void nodesCloserThanTheFileTellsApartAreRefused();
+    void typedOriginKeepsTheRealPositions();
 };
 
 namespace {
+
+// The next origin dialog answers OK with E, N and H typed.
+void TypeOrigin(double e, double n, double h) {
+    TModalDialog::SetNextAnswer([=](QDialog& dialog) {
+        dialog.findChild<QDoubleSpinBox*>("OriginEEdn")->setValue(e);
+        dialog.findChild<QDoubleSpinBox*>("OriginNEdn")->setValue(n);
+        dialog.findChild<QDoubleSpinBox*>("OriginHEdn")->setValue(h);
+        return static_cast<int>(QDialog::Accepted);
+    });
+}
 
 // Four electrodes on a line along X, in step 2 with the Y offset typed.
 void TypeYOffset(TMainWindowFixture& fixture, const QString& offset) {
@@ -89,6 +105,32 @@ void TMainOriginTest::nodesCloserThanTheFileTellsApartAreRefused() {
                 "coordinates to 0.01 m, so its nodes could not be told apart."));
     QVERIFY(fixture.Find("Next2Btn")->isEnabled());
     QVERIFY(!fixture.Find("StringGrid")->isVisible());
+}
+
+// Step 2's Origin button takes the origin as --origin does: the electrodes and the typed offsets keep
+// their real positions, held from the new origin; an origin a float cannot hold them from is refused
+// with what it would lose, and nothing changes.
+void TMainOriginTest::typedOriginKeepsTheRealPositions() {
+    TMainWindowFixture fixture;
+    TypeYOffset(fixture, "2.5");
+    TypeOrigin(-100.0, 2.0, 10.0);
+    fixture.Click("OriginBtn");
+    QCOMPARE(TModalDialog::LastDialog(), QString("OriginFrm"));
+    const TSequence& document = fixture.Document();
+    QVERIFY(document.Origin == (TOrigin{-100.0, 2.0, 10.0}));
+    QCOMPARE(document.Electrodes[3].X, 102.0F);
+    QCOMPARE(document.Electrodes[3].Y, -2.0F);
+    QCOMPARE(document.Electrodes[3].Z, -10.0F);
+    QCOMPARE(fixture.Text("YZGridOffsetLblx"), QString("0.5"));
+    QCOMPARE(fixture.Text("OriginLbl"), QString("Origin : (-100.00; 2.00; 10.00)"));
+
+    TypeOrigin(-100.0, 2.0e8, 10.0);
+    fixture.Click("OriginBtn");
+    QVERIFY(TMessageBox::LastText().startsWith("The origin stays (-100.000, 2.000, 10.000): from "));
+    QVERIFY(TMessageBox::LastText().endsWith(":\nY offset 2.500 is held as 0.000, 2.500 m off"));
+    QCOMPARE(document.Origin.Y, 2.0);
+    QCOMPARE(document.Electrodes[3].Y, -2.0F);
+    QCOMPARE(fixture.Text("YZGridOffsetLblx"), QString("0.5"));
 }
 
 VARANEL_UI_TEST_MAIN(TMainOriginTest)

@@ -1,14 +1,20 @@
 // The survey document without a window: its rules (the stale sequence, saving, the title) run against
-// a site that answers for the window, and its questions go through the message and file-dialog seams.
+// a site that answers for the window, and its questions go through the message, file-dialog and
+// dialog seams.
+#include "TestFiles.h"
 #include "UiTestMain.h"
 
+#include "files/ExportFormats.h"
 #include "files/SequenceFile.h"
 #include "plan/SequencePlan.h"
 #include "ui/DocumentSite.h"
 #include "ui/SurveyDocument.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/ModalDialog.h"
+#include "ui/platform/UserSettings.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +59,14 @@ class TWindowlessSite : public TDocumentSite {
     void Tell(const QString&) override {}
 };
 
+// The next dialog answers OK with the value typed into its spin box of that name.
+void AnswerWith(const char* box, double value) {
+    TModalDialog::SetNextAnswer([=](QDialog& dialog) {
+        dialog.findChild<QDoubleSpinBox*>(box)->setValue(value);
+        return static_cast<int>(QDialog::Accepted);
+    });
+}
+
 // A line of twelve electrodes one metre apart, levels 1 to 4.
 std::unique_ptr<TSequence> Line() {
     auto line = std::make_unique<TSequence>();
@@ -75,10 +89,13 @@ class TSurveyDocumentTest : public QObject {
     void init() {
         TMessageBox::ResetRecord();
         TFileDialog::ResetRecord();
+        TModalDialog::ResetRecord();
     }
     void staleSequenceIsNamedAndPlannedAgain_data();
     void staleSequenceIsNamedAndPlannedAgain();
     void saveAsWritesTheFileAndShowsItInTheTitle();
+    void importAsksTheSnapToleranceAndKeepsIt();
+    void exportAsksWhereTheRemoteElectrodeStands();
 };
 
 void TSurveyDocumentTest::staleSequenceIsNamedAndPlannedAgain_data() {
@@ -126,6 +143,62 @@ void TSurveyDocumentTest::saveAsWritesTheFileAndShowsItInTheTitle() {
     QCOMPARE(site.Title, QStringLiteral("line.txt[*] \u2014 Varanel"));
     QVERIFY(!site.Modified);
     QVERIFY(!document.Unsaved());
+}
+
+// Twelve surveyed electrodes 2.5 m apart on a line at a bearing of 30 degrees need a fitted grid: the
+// import asks its snap tolerance, and the tolerance taken is the one offered by the next import.
+void TSurveyDocumentTest::importAsksTheSnapToleranceAndKeepsIt() {
+    const QTemporaryDir folder;
+    QByteArray table;
+    for (int n = 1; n <= 12; ++n) {
+        const double along = 2.5 * (n - 1);
+        table += QByteArray::number(n) + "," + QByteArray::number(500.0 + along * 0.5, 'f', 3) + "," +
+                 QByteArray::number(200.0 + along * 0.8660254, 'f', 3) + ",100\n";
+    }
+    const QString file = WriteFile(folder.filePath("line.csv"), table);
+    auto sequence = std::make_unique<TSequence>();
+    TWindowlessSite site;
+    TSurveyDocument document(*sequence, site);
+    TFileDialog::SetNextFileName(file);
+    AnswerWith("SnapToleranceEdn", 0.3);
+
+    document.ImportElectrodes();
+
+    QCOMPARE(TModalDialog::LastDialog(), QString("SnapToleranceFrm"));
+    QCOMPARE(sequence->NbNodes, 12);
+    QCOMPARE(document.PlanOptions().SnapTolerance, 0.3);
+    QCOMPARE(TUserSettings::PlanOptions().SnapTolerance, 0.3);
+    double offered = 0.0;
+    TModalDialog::SetNextAnswer([&](QDialog& dialog) {
+        offered = dialog.findChild<QDoubleSpinBox*>("SnapToleranceEdn")->value();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    TFileDialog::SetNextFileName(file);
+    document.SetUnsaved(false);
+    document.ImportElectrodes();
+    QCOMPARE(offered, 0.3);
+}
+
+// A pole-pole sequence exported for ResIPy lists the remote electrodes: the export asks where they stand
+// and writes them there.
+void TSurveyDocumentTest::exportAsksWhereTheRemoteElectrodeStands() {
+    const QTemporaryDir folder;
+    auto sequence = std::make_unique<TSequence>();
+    TWindowlessSite site;
+    TSurveyDocument document(*sequence, site);
+    *sequence = *Line();
+    sequence->ArrayType = 0; // complete pole-pole
+    TakeDocument(site.Options, *sequence);
+    ComputeSequence(*sequence, site.Options);
+    document.SequencePlanned(true, document.PlanOptions());
+    AnswerWith("RemoteXEdn", -40.0);
+    TFileDialog::SetNextFileName(folder.filePath("pole.csv"));
+
+    document.Export(*FindExportFormat(TExportFormat::Resipy));
+
+    QCOMPARE(TModalDialog::LastDialog(), QString("RemotePositionFrm"));
+    QVERIFY(QFile::exists(folder.filePath("pole.csv")));
+    QVERIFY(ReadFile(folder.filePath("pole-electrodes.csv")).contains("-40"));
 }
 
 VARANEL_UI_TEST_MAIN(TSurveyDocumentTest)

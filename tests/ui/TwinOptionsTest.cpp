@@ -7,18 +7,22 @@
 
 #include "cli/CliOptions.h"
 #include "plan/PlanOptionTable.h"
+#include "ui/SnapTolerance.h"
 #include "ui/SurveyDocument.h"
+#include "ui/UpDown.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -63,6 +67,7 @@ class TTwinOptionsTest : public QObject {
   private slots:
     void everyOptionHasItsTwin();
     void controlIsDisabledWhereItsOptionDoesNotApply();
+    void numericControlsTakeTheTablesRange();
 };
 
 void TTwinOptionsTest::everyOptionHasItsTwin() {
@@ -107,6 +112,32 @@ void TTwinOptionsTest::controlIsDisabledWhereItsOptionDoesNotApply() {
         }
         QCOMPARE(fixture.Window().SurveyDocument->PlanOptions().Optimise, !kept);
     }
+}
+
+// The arrows of a numeric box, and the spin box of the import's dialog, step over the range the table
+// holds for the option, which the command line checks too.
+void TTwinOptionsTest::numericControlsTakeTheTablesRange() {
+    TMainWindowFixture fixture;
+    int checked = 0;
+    for (const TPlanOptionRow& row : PlanOptionRows()) {
+        if (!row.Numbers) {
+            continue;
+        }
+        for (const TUpDown* arrows : fixture.Window().findChildren<TUpDown*>()) {
+            if (Holds(row.Controls, arrows->Box()->objectName().toStdString())) {
+                QCOMPARE(arrows->Minimum(), static_cast<int>(row.Numbers->Low));
+                QCOMPARE(arrows->Maximum(), static_cast<int>(row.Numbers->High));
+                ++checked;
+            }
+        }
+    }
+    // The channels and the two grid sizes.
+    QVERIFY(checked >= 3);
+    const auto positions = std::make_unique<TSequence>();
+    TSnapToleranceFrm snap(*positions);
+    const auto* tolerance = snap.findChild<QDoubleSpinBox*>("SnapToleranceEdn");
+    QCOMPARE(tolerance->minimum(), OptionRange("--snap-tolerance").Low);
+    QCOMPARE(tolerance->maximum(), OptionRange("--snap-tolerance").High);
 }
 
 VARANEL_UI_TEST_MAIN(TTwinOptionsTest)

@@ -1,6 +1,5 @@
 #include "ui/platform/UserSettings.h"
 
-#include "plan/OptimiserName.h"
 #include "plan/PlanSettings.h"
 #include "ui/platform/SettingsKey.h"
 
@@ -43,24 +42,4 @@ TPlanOptions TUserSettings::PlanOptions() {
 
 void TUserSettings::SetPlanOptions(const TPlanOptions& options) {
     SetValue("PlanOptions", QString::fromStdString(PlanSettingsText(options)));
-}
-
-QString TUserSettings::Optimiser() {
-    return QString::fromUtf8(OptimiserName(PlanOptions().Optimiser));
-}
-
-void TUserSettings::SetOptimiser(const QString& name) {
-    TPlanOptions options = PlanOptions();
-    options.Optimiser = OptimiserFromName(name.toStdString()).value_or(options.Optimiser);
-    SetPlanOptions(options);
-}
-
-double TUserSettings::InjectionTime() {
-    return PlanOptions().InjectionTime;
-}
-
-void TUserSettings::SetInjectionTime(double seconds) {
-    TPlanOptions options = PlanOptions();
-    options.InjectionTime = seconds;
-    SetPlanOptions(options);
 }

@@ -21,13 +21,4 @@ class TUserSettings {
     // The folder a file was last opened from or written to; empty when unset.
     static QString LastFolder();
     static void SetLastFolder(const QString& folder);
-
-    // Single choices of the kept options.
-    // The optimiser's name as the program stores it ("classic" or "fewest"); "classic" when unset.
-    static QString Optimiser();
-    static void SetOptimiser(const QString& name);
-
-    // Seconds one current injection takes in the field; 4.0 when unset.
-    static double InjectionTime();
-    static void SetInjectionTime(double seconds);
 };
