@@ -67,7 +67,9 @@ void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
     app.add_option("--colour", texts.Colour,
                    "Colour of the picture's points (default depth in plan views, else injection)")
         ->type_name("injection|pair|k|level|depth");
-    app.add_option("--k-limit", texts.KLimit, "Ring the picture's points whose |K| exceeds this value")
+    app.add_option("--k-limit", texts.KLimit,
+                   "Ring the picture's points whose |K| exceeds this value; in a design, leave out the "
+                   "configurations above it (metres)")
         ->type_name("VALUE");
     app.add_flag("--points", texts.Points,
                  "With --json: list each quadripole's plotting point, injection number and K");
