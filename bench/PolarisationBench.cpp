@@ -1,7 +1,8 @@
 // Ordering injections against polarisation: the time of the pass on the fewest-injections optimiser's
 // table, and the hazards it leaves beside those of the Classic order, on a long line and on the dense
 // 45 x 44 grid that fills the table; and on a line designed for resolution, whose injections share
-// electrodes so often that nearly every measurement starts as a hazard.
+// electrodes so often that nearly every measurement starts as a hazard, also with 2 s per injection,
+// whose window of 30 injections leaves many hazards for the pass to weigh.
 #include "DenseSurvey.h"
 #include "SurveyFixtures.h"
 #include "design/DesignedSequence.h"
@@ -55,9 +56,9 @@ void OrderAgainstPolarisationBench(benchmark::State& state, std::unique_ptr<TSeq
 }
 
 // A line of 24 designed with 57 injections of 10 channels: about 500 hazards in 560 measurements.
-void OrderDesignedLineBench(benchmark::State& state) {
+void OrderDesignedLineBench(benchmark::State& state, double secondsPerInjection) {
     const std::unique_ptr<TSequence> survey = MakeGridSurvey(24, 1);
-    const int32_t window = PolarisationWindowInjections(DefaultPolarisationWindow, 4.0);
+    const int32_t window = PolarisationWindowInjections(DefaultPolarisationWindow, secondsPerInjection);
     survey->NbChannel = 10;
     DesignSequence(*survey, 57, false);
     auto work = std::make_unique<TSequence>(*survey);
@@ -74,6 +75,7 @@ void OrderDesignedLineBench(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(OrderDesignedLineBench)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OrderDesignedLineBench, Window15, 4.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OrderDesignedLineBench, ManyHazardsWindow30, 2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OrderAgainstPolarisationBench, LongLine64, LongLine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OrderAgainstPolarisationBench, DenseGrid45x44, DenseSurvey)->Unit(benchmark::kMillisecond);

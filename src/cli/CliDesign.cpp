@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sstream>
+
 namespace {
 
 constexpr int32_t LargestBudget = MaxQuadripoles;
@@ -24,6 +26,21 @@ void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts) {
                    "Design for resolution within this field time in seconds (240 or 240s) or minutes "
                    "(15min), with --injection-time per injection")
         ->type_name("SECONDS|MINUTESmin");
+    app.add_option("--noise-percent", texts.NoisePercent,
+                   "Weigh a design's configurations by a noise model: the relative error in percent "
+                   "(default 2)")
+        ->type_name("P");
+    app.add_option("--noise-floor-mv", texts.NoiseFloor,
+                   "The noise model's voltage floor in millivolts (default 0.1)")
+        ->type_name("MV");
+    app.add_option("--current-ma", texts.Current,
+                   "The noise model's injected current in milliamperes (default 100)")
+        ->type_name("MA");
+    app.add_option("--resistivity", texts.Resistivity,
+                   "The noise model's half-space resistivity in ohm.m (default 100)")
+        ->type_name("OHMM");
+    app.add_flag("--design-avoid-polarisation", texts.AvoidPolarisation,
+                 "Weigh polarisation hazards against resolution while the design chooses its injections");
 }
 
 std::optional<int32_t>
@@ -62,7 +79,57 @@ ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injecti
     return InjectionsInTime(*seconds, injectionTime);
 }
 
-std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole) {
-    const auto figures = SequenceResolution(sequence, borehole);
+namespace {
+
+struct TNoiseField {
+    const char* Option;
+    const std::string TDesignTexts::*Text;
+    double TNoiseModel::*Value;
+    double Low;
+    double High;
+};
+
+constexpr TNoiseField NoiseFields[]{
+    {"--noise-percent", &TDesignTexts::NoisePercent, &TNoiseModel::Percent, 0.0, 100.0},
+    {"--noise-floor-mv", &TDesignTexts::NoiseFloor, &TNoiseModel::FloorMillivolts, 0.0, 1000.0},
+    {"--current-ma", &TDesignTexts::Current, &TNoiseModel::CurrentMilliamperes, 0.001, 100000.0},
+    {"--resistivity", &TDesignTexts::Resistivity, &TNoiseModel::Resistivity, 0.001, 1e7},
+};
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+} // namespace
+
+TDesignOptions ReadDesignModel(const CLI::App& app, const TDesignTexts& texts, std::optional<double> kLimit,
+                               const std::function<void(const std::string&, const std::string&)>& reject) {
+    TDesignOptions options;
+    options.KLimit = kLimit;
+    options.AvoidPolarisation = texts.AvoidPolarisation;
+    for (const TNoiseField& field : NoiseFields) {
+        if (app.count(field.Option) == 0) {
+            continue;
+        }
+        const std::string& text = texts.*field.Text;
+        const auto value = ParseDecimalDouble(text);
+        if (!value || *value < field.Low || *value > field.High) {
+            reject(field.Option, "\"" + text + "\" is not accepted; give a number from " + Number(field.Low) +
+                                     " to " + Number(field.High) + " with a point as decimal separator");
+            return options;
+        }
+        options.Noise = options.Noise.value_or(TNoiseModel{});
+        (*options.Noise).*field.Value = *value;
+    }
+    if (options.Noise && options.Noise->Percent == 0.0 && options.Noise->FloorMillivolts == 0.0) {
+        reject("--noise-percent, --noise-floor-mv", "give a relative error or a voltage floor above 0");
+    }
+    return options;
+}
+
+std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole, const TDesignOptions& design) {
+    const auto figures = SequenceResolution(sequence, borehole, design);
     return figures ? std::optional(figures->Armr) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignOptions.h"
 #include "model/Sequence.h"
 
 #include <cstdint>
@@ -15,6 +16,11 @@ class App;
 struct TDesignTexts {
     std::string Injections;
     std::string Time;
+    std::string NoisePercent;
+    std::string NoiseFloor;
+    std::string Current;
+    std::string Resistivity;
+    bool AvoidPolarisation = false;
 };
 
 void DeclareDesignOptions(CLI::App& app, TDesignTexts& texts);
@@ -25,5 +31,12 @@ std::optional<int32_t>
 ReadDesignOptions(const CLI::App& app, const TDesignTexts& texts, double injectionTime, bool quadripoleFile,
                   const std::function<void(const std::string&, const std::string&)>& reject);
 
-// The average relative model resolution of the sequence, for lines the measure covers.
-std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole);
+// The design's noise model (when one of its options is given, the others at their defaults), its K limit
+// and its polarisation choice. Problems go to `reject` (option, problem).
+TDesignOptions ReadDesignModel(const CLI::App& app, const TDesignTexts& texts, std::optional<double> kLimit,
+                               const std::function<void(const std::string&, const std::string&)>& reject);
+
+// The average relative model resolution of the sequence, for lines the measure covers, against the
+// reference of the design's signal model.
+std::optional<double> SequenceArmr(const TSequence& sequence, bool borehole,
+                                   const TDesignOptions& design = {});

@@ -325,8 +325,13 @@ void ReadPicture(TRequestReader& reader, const TOptionTexts& texts, TCliRequest&
                 request.PictureColour);
     reader.Read("--k-limit", texts.KLimit, ParsePositiveReal,
                 "a positive real number with a point as decimal separator, as in 1000", request.KLimit);
-    if (!request.PictureFile && (reader.Given("--colour") || reader.Given("--k-limit"))) {
-        reader.Reject(reader.Given("--colour") ? "--colour" : "--k-limit", "not accepted without --picture");
+    if (!request.PictureFile && reader.Given("--colour")) {
+        reader.Reject("--colour", "not accepted without --picture");
+    }
+    const bool design = reader.Given("--design") || reader.Given("--design-time");
+    if (!request.PictureFile && !design && reader.Given("--k-limit")) {
+        reader.Reject("--k-limit", "not accepted without --picture (rings the points above it) or a design "
+                                   "(leaves out the configurations above it)");
     }
     request.Points = texts.Points;
     if (texts.Points && !texts.Json) {
@@ -337,7 +342,11 @@ void ReadPicture(TRequestReader& reader, const TOptionTexts& texts, TCliRequest&
 bool Applies(TWhere where, const TCliRequest& request) {
     switch (where) {
     case TWhere::Optimised:
-        return request.Optimise;
+        return request.Optimise && !request.DesignInjections;
+    case TWhere::Ordered:
+        return request.Optimise || request.DesignInjections;
+    case TWhere::Designed:
+        return request.DesignInjections.has_value();
     case TWhere::SurveyedPositions:
         return request.Source == TElectrodeSource::Surveyed;
     case TWhere::Export:
@@ -353,7 +362,8 @@ void RefuseWhereNotApplying(TRequestReader& reader, const TCliRequest& request) 
     for (const TPlanOptionRow& row : PlanOptionRows()) {
         const std::string flag(row.Flag);
         if (reader.Given(flag) && !Applies(row.Applies, request)) {
-            reader.Reject(flag, std::string(WhereItDoesNotApply(row.Applies)));
+            const bool design = row.Applies == TWhere::Optimised && request.DesignInjections;
+            reader.Reject(flag, std::string(design ? NotForADesign() : WhereItDoesNotApply(row.Applies)));
         }
     }
 }
@@ -436,6 +446,9 @@ TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     request.DesignInjections = ReadDesignOptions(
         app, texts.Design, request.InjectionTime, request.Exchange.QuadripoleFile.has_value(),
+        [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
+    request.Design = ReadDesignModel(
+        app, texts.Design, request.DesignInjections ? request.KLimit : std::nullopt,
         [&](const std::string& option, const std::string& problem) { reader.Reject(option, problem); });
     RefuseWhereNotApplying(reader, request);
     if (!reader.Problem().empty()) {

@@ -67,6 +67,8 @@ struct TCliRequest {
     TQualityRequest Quality;
     // The budget, in injections, of a survey designed for resolution in place of the array.
     std::optional<int32_t> DesignInjections;
+    // The design's noise model, K limit and polarisation choice.
+    TDesignOptions Design;
 };
 
 // What the command line asks for: a run, or text to show and an exit status.

@@ -54,10 +54,16 @@ std::string FiguresText(const TRunFigures& figures) {
         text += TimeLine(figures.Plan.OptimizedAcquisitionTime);
     }
     text += QualityText(figures);
+    const auto fraction = [](double value) {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.4f", value);
+        return std::string(text.data());
+    };
     if (figures.Armr) {
-        std::array<char, 32> armr{};
-        std::snprintf(armr.data(), armr.size(), "%.4f", *figures.Armr);
-        text += Line("Average relative model resolution :", armr.data());
+        text += Line("Average relative model resolution :", fraction(*figures.Armr));
+    }
+    if (figures.ArmrFullSet) {
+        text += Line("Against every configuration, unweighed :", fraction(*figures.ArmrFullSet));
     }
     return text;
 }
@@ -95,6 +101,9 @@ std::string FiguresJson(const TSequence& sequence, const TRunFigures& figures, b
     AddQualityJson(json, figures);
     if (figures.Armr) {
         json["armr"] = *figures.Armr;
+    }
+    if (figures.ArmrFullSet) {
+        json["armr_full_set"] = *figures.ArmrFullSet;
     }
     if (!figures.BudgetCut.empty()) {
         json["budget_cut"] = {{"requested", figures.BudgetRequested},

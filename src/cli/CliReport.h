@@ -12,6 +12,9 @@ struct TRunFigures {
     TPlanOptions Options;
     // The average relative model resolution, for lines the measure covers.
     std::optional<double> Armr;
+    // With a design's K limit or noise model, Armr is measured against the configurations within the
+    // limit weighed by the noise; this is the same against every configuration, unweighed.
+    std::optional<double> ArmrFullSet;
     // Why a design holds fewer injections than its budget, with the two counts; empty otherwise.
     std::string BudgetCut;
     int32_t BudgetRequested = 0;

@@ -129,7 +129,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
     TDesignOutcome design;
     if (request.DesignInjections) {
-        design = DesignSequence(*sequence, *request.DesignInjections, request.Borehole);
+        design = DesignSequence(
+            *sequence, *request.DesignInjections, request.Borehole, nullptr, request.Design,
+            PolarisationWindowInjections(request.Quality.Options.PolarisationWindow, request.InjectionTime));
         if (!design.Problem.empty()) {
             Report(err, "--design: " + design.Problem);
             return BadInputExit;
@@ -146,7 +148,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         err << "varanel-cli: warning: " << empty << "\n";
     }
     if (request.Armr || request.DesignInjections) {
-        figures.Armr = SequenceArmr(*sequence, request.Borehole);
+        figures.Armr = SequenceArmr(*sequence, request.Borehole, request.Design);
+        if (!SignalModel(request.Design, sequence->XGridSpacing).Plain()) {
+            figures.ArmrFullSet = SequenceArmr(*sequence, request.Borehole);
+        }
         if (!figures.Armr) {
             err << "varanel-cli: warning: --armr: the resolution is measured for lines of 4 to 40 electrodes "
                    "on "

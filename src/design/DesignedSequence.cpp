@@ -32,7 +32,7 @@ std::string DesignProblem(const TSequence& sequence, bool borehole) {
 }
 
 TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole,
-                              const std::atomic<bool>* stop) {
+                              const std::atomic<bool>* stop, const TDesignOptions& options, int32_t window) {
     TDesignOutcome outcome;
     outcome.Problem = DesignProblem(sequence, borehole);
     if (!outcome.Problem.empty()) {
@@ -42,6 +42,10 @@ TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool bore
     const int32_t fitting = std::min(injections, MaxQuadripoles / channels);
     TDesignRequest request{sequence.XGridSize, channels, fitting};
     request.Stop = stop;
+    request.Signal = SignalModel(options, sequence.XGridSpacing);
+    request.HazardWindow = options.AvoidPolarisation ? window : 0;
+    request.ExchangePasses = options.ExchangePasses;
+    request.ScoredChains = options.ScoredChains;
     outcome.Design = DesignSurvey(request);
     if (outcome.Design.Stopped) {
         outcome.Problem = "the design was stopped before it was done";

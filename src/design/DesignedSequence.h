@@ -26,6 +26,8 @@ std::string DesignProblem(const TSequence& sequence, bool borehole);
 // Replaces the quadripole table with a design for the sequence's line and channel count within the
 // budget of injections, written injection by injection in the order of each chain, so that every
 // designed injection is one injection of the table. The table is left as it was when there is a problem
-// or when `stop` is set before the design is done.
+// or when `stop` is set before the design is done. The options bring the noise model, the K limit and
+// the choice to weigh polarisation hazards within the window of `window` injections.
 TDesignOutcome DesignSequence(TSequence& sequence, int32_t injections, bool borehole,
-                              const std::atomic<bool>* stop = nullptr);
+                              const std::atomic<bool>* stop = nullptr, const TDesignOptions& options = {},
+                              int32_t window = 0);

@@ -66,15 +66,34 @@ Eigen::MatrixXd PairGram(const Eigen::MatrixXd& x, const std::vector<TPairCombin
     return gram;
 }
 
+TPairCombination Scaled(TPairCombination combination, double scale) {
+    for (double& weight : combination.Weights) {
+        weight *= scale;
+    }
+    return combination;
+}
+
 TPairCombination CombinationOf(const TSurveyGeometry& geometry, const TLineMeasurement& measurement) {
     return TPairSpace(geometry.Electrodes()).Combination(measurement, geometry.GeometricFactor(measurement));
 }
 
-Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set) {
+namespace {
+
+// The combination of row r of a set, scaled by its weight when weights are given.
+TPairCombination WeighedRow(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                            std::span<const double> weights, size_t r) {
+    const TPairCombination combination = CombinationOf(geometry, set[r]);
+    return weights.empty() ? combination : Scaled(combination, weights[r]);
+}
+
+} // namespace
+
+Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                             std::span<const double> rowWeights) {
     const TPairSpace space(geometry.Electrodes());
     Eigen::MatrixXd weights = Eigen::MatrixXd::Zero(space.Pairs(), space.Pairs());
-    for (const TLineMeasurement& measurement : set) {
-        const TPairCombination s = CombinationOf(geometry, measurement);
+    for (size_t row = 0; row < set.size(); ++row) {
+        const TPairCombination s = WeighedRow(geometry, set, rowWeights, row);
         for (size_t i = 0; i < s.Pairs.size(); ++i) {
             for (size_t j = 0; j < s.Pairs.size(); ++j) {
                 weights(s.Pairs[i], s.Pairs[j]) += s.Weights[i] * s.Weights[j];
@@ -85,11 +104,12 @@ Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<
     return basis.transpose() * (weights * basis);
 }
 
-Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set) {
+Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                                std::span<const double> weights) {
     const Eigen::MatrixXd& basis = geometry.PairBasis();
     Eigen::MatrixXd rows = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(set.size()), basis.cols());
     for (size_t r = 0; r < set.size(); ++r) {
-        const TPairCombination s = CombinationOf(geometry, set[r]);
+        const TPairCombination s = WeighedRow(geometry, set, weights, r);
         for (size_t t = 0; t < s.Pairs.size(); ++t) {
             if (s.Weights[t] != 0.0) {
                 rows.row(static_cast<Eigen::Index>(r)) += s.Weights[t] * basis.row(s.Pairs[t]);

@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 
 #include <array>
+#include <span>
 #include <vector>
 
 // A measurement's row of sensitivities as a combination of the integrals of electrode pairs:
@@ -40,10 +41,16 @@ Eigen::MatrixXd PairColumns(const Eigen::MatrixXd& x, const std::vector<TPairCom
 // S X S^T of a block.
 Eigen::MatrixXd PairGram(const Eigen::MatrixXd& x, const std::vector<TPairCombination>& block);
 
+// The combination with every weight scaled: the row of a measurement weighed by its expected error.
+TPairCombination Scaled(TPairCombination combination, double scale);
+
 // The combination of a measurement of the survey, with the survey's geometric factor.
 TPairCombination CombinationOf(const TSurveyGeometry& geometry, const TLineMeasurement& measurement);
 
-// G^T G of a set of measurements, summed as P^T (S^T S) P: the set's rows are never formed.
-Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set);
+// G^T G of a set of measurements, summed as P^T (S^T S) P: the set's rows are never formed. Each row is
+// scaled by its weight when weights are given (one per measurement), here and in SensitivityRows.
+Eigen::MatrixXd NormalMatrix(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                             std::span<const double> weights = {});
 // G of a set of measurements: one row of sensitivities per measurement.
-Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set);
+Eigen::MatrixXd SensitivityRows(const TSurveyGeometry& geometry, const std::vector<TLineMeasurement>& set,
+                                std::span<const double> weights = {});

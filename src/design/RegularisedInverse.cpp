@@ -38,8 +38,9 @@ void BlockUpdate(Eigen::MatrixXd& inverse, const Eigen::MatrixXd& block, double 
 }
 
 TReferenceResolution ReferenceResolution(const TSurveyGeometry& geometry,
-                                         const std::vector<TLineMeasurement>& set) {
-    Eigen::MatrixXd normal = NormalMatrix(geometry, set);
+                                         const std::vector<TLineMeasurement>& set,
+                                         std::span<const double> weights) {
+    Eigen::MatrixXd normal = NormalMatrix(geometry, set, weights);
     TReferenceResolution reference;
     reference.Lambda = 1e-3 * normal.diagonal().mean();
     reference.Diagonal =

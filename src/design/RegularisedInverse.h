@@ -4,6 +4,7 @@
 
 #include <Eigen/Core>
 
+#include <span>
 #include <vector>
 
 // The damped normal matrix inverse M = (G^T G + lambda I)^-1 of a set of sensitivity rows, and the
@@ -29,9 +30,11 @@ struct TReferenceResolution {
     Eigen::VectorXd Diagonal;
 };
 
-// G^T G is summed in the space of electrode pairs, so the set's rows are never formed.
+// G^T G is summed in the space of electrode pairs, so the set's rows are never formed; each row scaled by
+// its weight when weights are given.
 TReferenceResolution ReferenceResolution(const TSurveyGeometry& geometry,
-                                         const std::vector<TLineMeasurement>& set);
+                                         const std::vector<TLineMeasurement>& set,
+                                         std::span<const double> weights = {});
 
 // The average relative model resolution: the mean over cells of R_jj / Rc_jj.
 double AverageRelativeResolution(const Eigen::VectorXd& diagonal, const TReferenceResolution& reference);

@@ -69,10 +69,15 @@ std::optional<TLineSurvey> SequenceOnLine(const TSequence& sequence, bool boreho
 }
 
 TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
-                                     const std::vector<TLineMeasurement>& measurements) {
-    const TReferenceResolution reference = ReferenceResolution(geometry, geometry.Candidates());
+                                     const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model) {
+    const std::vector<TLineMeasurement> candidates = WithinKLimit(geometry.Candidates(), model, geometry);
+    const TReferenceResolution reference =
+        ReferenceResolution(geometry, candidates, RowWeights(model, geometry, candidates));
     const Eigen::VectorXd diagonal = ResolutionDiagonal(
-        RegularisedInverse(SensitivityRows(geometry, measurements), reference.Lambda), reference.Lambda);
+        RegularisedInverse(SensitivityRows(geometry, measurements, RowWeights(model, geometry, measurements)),
+                           reference.Lambda),
+        reference.Lambda);
     TResolutionFigures figures;
     figures.Armr = AverageRelativeResolution(diagonal, reference);
     const Eigen::VectorXd relative = diagonal.array() / reference.Diagonal.array();
@@ -80,17 +85,20 @@ TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
     return figures;
 }
 
-TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements) {
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model) {
     const TLineGeometry line(electrodes);
-    TResolutionFigures figures = MeasureResolution(line, measurements);
+    TResolutionFigures figures = MeasureResolution(line, measurements, model);
     figures.Mesh = line.LineMesh();
     return figures;
 }
 
-std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole) {
+std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole,
+                                                     const TDesignOptions& design) {
     const auto survey = SequenceOnLine(sequence, borehole);
     if (!survey || survey->Electrodes > ComprehensiveLimit) {
         return std::nullopt;
     }
-    return MeasureResolution(survey->Electrodes, survey->Measurements);
+    return MeasureResolution(survey->Electrodes, survey->Measurements,
+                             SignalModel(design, sequence.XGridSpacing));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Sensitivity.h"
+#include "design/SignalModel.h"
 #include "design/SurveyGeometry.h"
 #include "model/Sequence.h"
 
@@ -24,11 +25,16 @@ struct TResolutionFigures {
     std::vector<double> Relative;
     TDesignMesh Mesh;
 };
-TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements);
+// With a signal model the reference is the set within its K limit and every row is weighed by its noise.
+TResolutionFigures MeasureResolution(int electrodes, const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model = {});
 // The same on any survey geometry, relative to its candidates (the figures' Mesh is left empty).
 TResolutionFigures MeasureResolution(const TSurveyGeometry& geometry,
-                                     const std::vector<TLineMeasurement>& measurements);
+                                     const std::vector<TLineMeasurement>& measurements,
+                                     const TSignalModel& model = {});
 
 // The average relative model resolution of a sequence on a line of 4 to ComprehensiveLimit electrodes;
 // nothing for other surveys.
-std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole);
+// The design options bring the signal model, at the line's spacing.
+std::optional<TResolutionFigures> SequenceResolution(const TSequence& sequence, bool borehole,
+                                                     const TDesignOptions& design = {});

@@ -1,14 +1,23 @@
 #include "design/SurveyDesign.h"
 
+#include "design/DesignHazards.h"
 #include "design/LineGeometry.h"
 #include "design/PairResolution.h"
 #include "design/RegularisedInverse.h"
+#include "design/SignalModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
+
+// Weighing polarisation hazards: a hazard costs this many times the mean gain of one measurement of the
+// best chain of the step, and a dipole on a polarised electrode counts this part of its gain while the
+// chains are drawn up.
+constexpr double HazardCost = 1.0;
+constexpr double PolarisedShare = 0.3;
 
 struct TChain {
     TDesignedInjection Injection;
@@ -22,21 +31,26 @@ class TDesigner {
     // The request's electrodes are the geometry's.
     TDesigner(const TSurveyGeometry& geometry, const TDesignRequest& request)
         : Request(request), Geometry(geometry), Space(geometry.Electrodes()),
-          Candidates(geometry.Candidates()) {
+          Candidates(WithinKLimit(geometry.Candidates(), request.Signal, geometry)),
+          Weights(RowWeights(request.Signal, geometry, Candidates)) {
         Request.Electrodes = geometry.Electrodes();
-        Reference = ReferenceResolution(Geometry, Candidates);
+        Reference = ReferenceResolution(Geometry, Candidates, Weights);
         Resolution.emplace(Geometry.PairBasis(), Reference);
-        const int n = request.Electrodes;
+        const int n = Request.Electrodes;
         Index.assign(static_cast<size_t>(n) * n * n * n, -1);
         Combinations.reserve(Candidates.size());
         for (size_t i = 0; i < Candidates.size(); ++i) {
             const TLineMeasurement& c = Candidates[i];
-            Combinations.push_back(Space.Combination(c, Geometry.GeometricFactor(c)));
+            Combinations.push_back(
+                Scaled(Space.Combination(c, Geometry.GeometricFactor(c)), Weight(static_cast<int>(i))));
             // Current and potential pairs may swap: both readings have the same sensitivity.
             Index[Key(c.A, c.B, c.M, c.N)] = static_cast<int>(i);
             Index[Key(c.M, c.N, c.A, c.B)] = static_cast<int>(i);
         }
         Used.assign(Candidates.size(), false);
+        if (request.HazardWindow > 0) {
+            Hazards.emplace(Request.Electrodes, request.HazardWindow);
+        }
     }
 
     TSurveyDesign Design() {
@@ -47,6 +61,7 @@ class TDesigner {
             if (StopAsked()) {
                 return Stopped();
             }
+            PlaceAt(chosen, chosen.size());
             auto best = BestChain(nullptr);
             if (!best) {
                 break;
@@ -55,10 +70,12 @@ class TDesigner {
             chosen.push_back(std::move(*best));
         }
         for (int pass = 0; pass < Request.ExchangePasses; ++pass) {
-            for (TChain& injection : chosen) {
+            for (size_t slot = 0; slot < chosen.size(); ++slot) {
+                TChain& injection = chosen[slot];
                 if (StopAsked()) {
                     return Stopped();
                 }
+                PlaceAt(chosen, slot);
                 const TPairResolution kept = *Resolution;
                 Apply(injection, -1.0);
                 auto best = BestChain(&injection);
@@ -80,13 +97,47 @@ class TDesigner {
             design.Injections.push_back(std::move(injection.Injection));
         }
         // The figure from a fresh inverse, free of the rounding the updates gather.
-        const Eigen::MatrixXd inverse =
-            RegularisedInverse(SensitivityRows(Geometry, measured), Reference.Lambda);
+        const Eigen::MatrixXd inverse = RegularisedInverse(
+            SensitivityRows(Geometry, measured, RowWeights(Request.Signal, Geometry, measured)),
+            Reference.Lambda);
         design.Armr = AverageRelativeResolution(ResolutionDiagonal(inverse, Reference.Lambda), Reference);
         return design;
     }
 
   private:
+    // With a hazard window: the chosen injections in their order, with the choice going to `slot`, and
+    // the electrodes that carried current in the window before it.
+    void PlaceAt(const std::vector<TChain>& chosen, size_t slot) {
+        if (!Hazards) {
+            return;
+        }
+        Order.clear();
+        for (const TChain& chain : chosen) {
+            Order.push_back(&chain.Injection);
+        }
+        Order.resize(std::max(Order.size(), slot + 1));
+        Slot = slot;
+        Polarised = Hazards->PolarisedBefore(Order, slot);
+    }
+
+    // The hazards of the order with the chain in the slot.
+    int HazardsWith(const TChain& chain) {
+        Order[Slot] = &chain.Injection;
+        return Hazards->Count(Order);
+    }
+
+    // The part of a dipole's gain that counts while chains are drawn up.
+    double Weighed(double gain, int m, int e) const {
+        return Polarised.empty() || !(Polarised[static_cast<size_t>(m)] || Polarised[static_cast<size_t>(e)])
+                   ? gain
+                   : gain * PolarisedShare;
+    }
+
+    // The weight of a candidate's row under the noise model.
+    double Weight(int candidate) const {
+        return Weights.empty() ? 1.0 : Weights[static_cast<size_t>(candidate)];
+    }
+
     bool StopAsked() const { return Request.Stop != nullptr && Request.Stop->load(); }
 
     static TSurveyDesign Stopped() {
@@ -136,7 +187,7 @@ class TDesigner {
             for (int e = m + 1; e < n; ++e) {
                 const int candidate = Usable(a, b, m, e);
                 if (candidate >= 0) {
-                    dipoleGains[static_cast<size_t>(m) * n + e] = gains[candidate];
+                    dipoleGains[static_cast<size_t>(m) * n + e] = Weighed(gains[candidate], m, e);
                     any = true;
                 }
             }
@@ -217,7 +268,8 @@ class TDesigner {
                                                    candidate) != chain.Candidates.end()) {
                         continue;
                     }
-                    const double gain = conditioned.Gain(Combinations[static_cast<size_t>(candidate)]);
+                    const double gain =
+                        Weighed(conditioned.Gain(Combinations[static_cast<size_t>(candidate)]), end, e);
                     if (gain > nextGain) {
                         nextGain = gain;
                         next = candidate;
@@ -245,7 +297,7 @@ class TDesigner {
     }
 
     // The chain that adds the most resolution; `dropped`, just removed, is always among those scored.
-    std::optional<TChain> BestChain(const TChain* dropped) const {
+    std::optional<TChain> BestChain(const TChain* dropped) {
         const Eigen::VectorXd gains = SingleGains();
         std::vector<TChain> chains;
         for (int a = 0; a < Request.Electrodes; ++a) {
@@ -268,13 +320,23 @@ class TDesigner {
         if (dropped != nullptr) {
             chains.push_back(*dropped);
         }
+        std::vector<double> scores;
+        for (const TChain& chain : chains) {
+            scores.push_back(Resolution->Gain(BlockOf(chain.Candidates)));
+        }
+        if (Hazards && !chains.empty()) {
+            const double cost =
+                HazardCost * *std::max_element(scores.begin(), scores.end()) / Request.Channels;
+            for (size_t i = 0; i < chains.size(); ++i) {
+                scores[i] -= cost * HazardsWith(chains[i]);
+            }
+        }
         std::optional<TChain> best;
-        double bestGain = -1.0;
-        for (TChain& chain : chains) {
-            const double gain = Resolution->Gain(BlockOf(chain.Candidates));
-            if (gain > bestGain) {
-                bestGain = gain;
-                best = std::move(chain);
+        double bestScore = -std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < chains.size(); ++i) {
+            if (scores[i] > bestScore) {
+                bestScore = scores[i];
+                best = std::move(chains[i]);
             }
         }
         return best;
@@ -296,11 +358,16 @@ class TDesigner {
     const TSurveyGeometry& Geometry;
     TPairSpace Space;
     std::vector<TLineMeasurement> Candidates;
+    std::vector<double> Weights;
     std::vector<TPairCombination> Combinations;
     TReferenceResolution Reference;
     std::vector<int> Index;
     std::vector<bool> Used;
     std::optional<TPairResolution> Resolution;
+    std::optional<TDesignHazards> Hazards;
+    std::vector<const TDesignedInjection*> Order;
+    size_t Slot = 0;
+    std::vector<bool> Polarised;
 };
 
 } // namespace

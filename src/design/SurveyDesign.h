@@ -2,6 +2,7 @@
 
 #include "design/DesignMesh.h"
 #include "design/DesignOptions.h"
+#include "design/SignalModel.h"
 #include "design/SurveyGeometry.h"
 
 #include <atomic>
@@ -16,6 +17,10 @@ struct TDesignRequest {
     int Injections = 0;
     int ExchangePasses = TDesignOptions{}.ExchangePasses;
     int ScoredChains = TDesignOptions{}.ScoredChains;
+    // The candidates within the model's K limit, weighed by its noise model.
+    TSignalModel Signal{};
+    // Above 0, the window in injections whose polarisation hazards the choice weighs against resolution.
+    int HazardWindow = 0;
     // Set from another thread to stop the design between two injections: it then answers none.
     const std::atomic<bool>* Stop = nullptr;
 };
@@ -33,7 +38,7 @@ struct TDesignedInjection {
 struct TSurveyDesign {
     std::vector<TDesignedInjection> Injections;
     // The average relative model resolution against the candidate set (the comprehensive set up to
-    // ComprehensiveLimit electrodes).
+    // ComprehensiveLimit electrodes) within the K limit, weighed by the noise model.
     double Armr = 0.0;
     bool Comprehensive = true;
     // Stopped through the request before it was done: no injection is given.

@@ -31,13 +31,18 @@ class TRecentCurrents {
             return;
         }
         Pairs.push_back({a, b});
-        Count(a, 1);
-        Count(b, 1);
+        Hold(a, b, 1);
         if (Pairs.size() > static_cast<size_t>(Window)) {
-            Count(Pairs.front().first, -1);
-            Count(Pairs.front().second, -1);
+            Hold(Pairs.front().first, Pairs.front().second, -1);
             Pairs.pop_front();
         }
+    }
+
+    // Counts the current pair (a, b) in (change +1) or out (-1) of the electrodes held, whatever the
+    // window: for a caller that sets the window's injections itself.
+    void Hold(int32_t a, int32_t b, int32_t change) {
+        Count(a, change);
+        Count(b, change);
     }
 
   private:
@@ -112,7 +117,8 @@ class TLocalSearch {
   public:
     TLocalSearch(const std::vector<TInjectionSpan>& injections, std::vector<size_t> order, int32_t channels,
                  int32_t window)
-        : Injections(injections), Order(std::move(order)), Channels(channels), Window(window) {}
+        : Injections(injections), Order(std::move(order)), Channels(channels), Window(window), Near(window),
+          Far(window) {}
 
     // Moves each injection that reads a hazard to the place within reach where the hazards of the
     // whole order fall most, pass after pass, until a pass finds nothing or MaxPasses have run.
@@ -129,26 +135,87 @@ class TLocalSearch {
     bool ImprovePass() {
         bool improved = false;
         for (size_t p = 0; p < Order.size(); ++p) {
-            if (HazardsIn(p, p + 1) > 0 && MoveBest(p)) {
+            if (HazardsAt(p) > 0 && MoveBest(p)) {
                 improved = true;
             }
         }
         return improved;
     }
 
-    // The hazards of the positions from `first` to before `last`.
-    int64_t HazardsIn(size_t first, size_t last) const {
-        TRecentCurrents recent(Window);
-        const size_t reach = std::min(first, static_cast<size_t>(Window));
-        for (size_t k = first - reach; k < first; ++k) {
-            recent.Inject(Injections[Order[k]].front().A, Injections[Order[k]].front().B);
+    // The current electrodes of the positions [Low, High) of the order, kept up as the range moves. No
+    // position may change its injection while it is in the range.
+    struct TCoveredRange {
+        explicit TCoveredRange(int32_t window) : Currents(window) {}
+        TRecentCurrents Currents;
+        size_t Low = 0;
+        size_t High = 0;
+    };
+
+    // Moves the range to [low, high): the positions it leaves are counted out, those it enters in.
+    void Cover(TCoveredRange& range, size_t low, size_t high) {
+        HoldPositions(range, range.Low, std::min(range.High, low), -1);
+        HoldPositions(range, std::max(range.Low, high), range.High, -1);
+        HoldPositions(range, low, std::min(high, range.Low), 1);
+        HoldPositions(range, std::max(low, range.High), high, 1);
+        range.Low = low;
+        range.High = high;
+    }
+
+    void HoldPositions(TCoveredRange& range, size_t first, size_t last, int32_t change) {
+        for (size_t k = first; k < last; ++k) {
+            Hold(range, Order[k], change);
         }
-        int64_t hazards = 0;
-        for (size_t k = first; k < std::min(last, Order.size()); ++k) {
-            hazards += recent.Hazards(Injections[Order[k]]);
-            recent.Inject(Injections[Order[k]].front().A, Injections[Order[k]].front().B);
-        }
+    }
+
+    void Hold(TCoveredRange& range, size_t injection, int32_t change) {
+        range.Currents.Hold(Injections[injection].front().A, Injections[injection].front().B, change);
+    }
+
+    // The hazards of injection `reader` against the range, with the current pair of injection `before`
+    // counted in too.
+    int64_t ReadsAfter(TCoveredRange& range, size_t reader, size_t before) {
+        Hold(range, before, 1);
+        const int64_t hazards = range.Currents.Hazards(Injections[reader]);
+        Hold(range, before, -1);
         return hazards;
+    }
+
+    // The hazards of the injection at position k, read against the `window` injections before it.
+    int64_t HazardsAt(size_t k) {
+        Cover(Near, k - std::min(k, WindowSize()), k);
+        const int64_t hazards = Near.Currents.Hazards(Injections[Order[k]]);
+        Cover(Near, 0, 0);
+        return hazards;
+    }
+
+    size_t WindowSize() const { return static_cast<size_t>(std::max(Window, 0)); }
+
+    // Exchanges positions k and k + 1 and answers by how much the hazards of the whole order fell. Only
+    // three positions can change: k and k + 1, and the first whose window holds k + 1 but no longer k;
+    // every other position reads the same injection after the same set of current pairs. The windows
+    // of k and k + 1 share all but one injection (the range Near), and so do the last one's before and
+    // after (the range Far). Both ranges slide with k as an injection walks, and are emptied before the
+    // order changes otherwise.
+    int64_t SwapGain(size_t k) {
+        const size_t window = WindowSize();
+        const size_t p = Order[k];
+        const size_t q = Order[k + 1];
+        Cover(Near, std::min(k, k + 1 - std::min(k + 1, window)), k);
+        int64_t gain = 0;
+        if (k >= window) {
+            gain += ReadsAfter(Near, p, Order[k - window]) - ReadsAfter(Near, q, Order[k - window]);
+        } else {
+            gain += Near.Currents.Hazards(Injections[p]) - Near.Currents.Hazards(Injections[q]);
+        }
+        gain += ReadsAfter(Near, q, p) - ReadsAfter(Near, p, q);
+        const size_t last = k + 1 + window;
+        const size_t farEnd = std::min(last, Order.size());
+        Cover(Far, std::min(k + 2, farEnd), farEnd);
+        if (window > 0 && last < Order.size()) {
+            gain += ReadsAfter(Far, Order[last], q) - ReadsAfter(Far, Order[last], p);
+        }
+        std::swap(Order[k], Order[k + 1]);
+        return gain;
     }
 
     bool JoinsAt(size_t k) const {
@@ -166,28 +233,45 @@ class TLocalSearch {
         }
     }
 
+    // Whether the order as it stands, with the injection moved from `from` to `to`, joins an injection
+    // to its neighbour where the move changed one.
+    bool MoveJoins(size_t from, size_t to) const {
+        const size_t first = std::min(from, to);
+        const size_t last = std::max(from, to);
+        return JoinsAt(first) || JoinsAt(first + 1) || JoinsAt(last) || JoinsAt(last + 1);
+    }
+
     // Tries the places within twice the window of `from`; keeps the best that lowers the hazards and
-    // joins no injection to its neighbour.
+    // joins no injection to its neighbour, the nearest to the start of the order among equals. The
+    // injection walks to each place one exchange at a time, so each place's gain adds the gain of one
+    // exchange to the last.
     bool MoveBest(size_t from) {
         const size_t reach = 2 * static_cast<size_t>(std::max(Window, 1));
         const size_t low = from > reach ? from - reach : 0;
         const size_t high = std::min(Order.size() - 1, from + reach);
+        std::vector<int64_t>& gains = Gains;
+        gains.assign(high - low + 1, 0);
+        int64_t gain = 0;
+        for (size_t to = from; to > low; --to) {
+            gain += SwapGain(to - 1);
+            gains[to - 1 - low] = MoveJoins(from, to - 1) ? 0 : gain;
+        }
+        Cover(Near, 0, 0);
+        Cover(Far, 0, 0);
+        Move(low, from);
+        gain = 0;
+        for (size_t to = from; to < high; ++to) {
+            gain += SwapGain(to);
+            gains[to + 1 - low] = MoveJoins(from, to + 1) ? 0 : gain;
+        }
+        Cover(Near, 0, 0);
+        Cover(Far, 0, 0);
+        Move(high, from);
         int64_t bestGain = 0;
         size_t bestPlace = from;
         for (size_t to = low; to <= high; ++to) {
-            if (to == from) {
-                continue;
-            }
-            const size_t first = std::min(from, to);
-            const size_t last = std::max(from, to) + static_cast<size_t>(Window) + 1;
-            const int64_t before = HazardsIn(first, last);
-            Move(from, to);
-            const bool joins = JoinsAt(first) || JoinsAt(first + 1) || JoinsAt(std::max(from, to)) ||
-                               JoinsAt(std::max(from, to) + 1);
-            const int64_t gain = before - HazardsIn(first, last);
-            Move(to, from);
-            if (!joins && gain > bestGain) {
-                bestGain = gain;
+            if (gains[to - low] > bestGain) {
+                bestGain = gains[to - low];
                 bestPlace = to;
             }
         }
@@ -201,6 +285,10 @@ class TLocalSearch {
     std::vector<size_t> Order;
     int32_t Channels;
     int32_t Window;
+    // The windows of the positions being scored.
+    TCoveredRange Near;
+    TCoveredRange Far;
+    std::vector<int64_t> Gains;
 };
 
 } // namespace

@@ -74,13 +74,16 @@ TPlanOptions ApplicableOptions(TPlanOptions options, bool generated) {
     if (!generated || designed || !HasSeparations(options.Borehole, options.Array)) {
         options.GradientSeparations = unset.GradientSeparations;
     }
+    // A design's injections are ordered against polarisation in its window whatever the optimisation.
+    if (!options.Optimise && !designed) {
+        options.Quality.PolarisationWindow = unset.Quality.PolarisationWindow;
+    }
     if (designed) {
         options.Optimise = false;
     }
     if (!options.Optimise) {
         options.Optimiser = unset.Optimiser;
         options.Quality.AvoidPolarisation = unset.Quality.AvoidPolarisation;
-        options.Quality.PolarisationWindow = unset.Quality.PolarisationWindow;
     }
     if (options.Borehole) {
         options.Surveyed = unset.Surveyed;

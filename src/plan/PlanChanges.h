@@ -20,7 +20,8 @@ extern const std::array<TPlanPart, 19> PlanParts;
 
 // The options with those that do not shape the plan set back to their defaults: a list read from a
 // file depends on no array, spacing, separation or design; a design on no spacing, separation or
-// optimisation; the order on no optimiser, polarisation window or avoidance when it is not optimised;
+// optimisation; the order on no optimiser or avoidance when it is not optimised, and on no
+// polarisation window when it is neither optimised nor designed;
 // the separations only shape the multiple-gradient array; the surveyed positions and their snap
 // tolerance matter to surface surveys only. `generated` when the arrays or the design made the
 // sequence, not a list read from a file.

@@ -86,13 +86,35 @@ const std::vector<TPlanOptionRow>& PlanOptionRows() {
              "seconds or minutes of field time",
              "",
              TWhere::Always},
+            {"--noise-percent",
+             {"DesignNoiseChk", "DesignNoisePercentEdn"},
+             "0 to 100 %",
+             "2",
+             TWhere::Designed},
+            {"--noise-floor-mv",
+             {"DesignNoiseChk", "DesignNoiseFloorEdn"},
+             "0 to 1000 mV",
+             "0.1",
+             TWhere::Designed},
+            {"--current-ma",
+             {"DesignNoiseChk", "DesignCurrentEdn"},
+             "0.001 to 100000 mA",
+             "100",
+             TWhere::Designed},
+            {"--resistivity",
+             {"DesignNoiseChk", "DesignResistivityEdn"},
+             "0.001 to 1e7 ohm.m",
+             "100",
+             TWhere::Designed},
+            {"--k-limit", {"DesignKLimitEdn"}, "above 0 m", "none", TWhere::Always},
+            {"--design-avoid-polarisation", {"DesignAvoidPolarisationChk"}, "", "off", TWhere::Designed},
             Numeric("--channels", {"ChannelEdn"}, {1, 10}, 10),
             {"--no-optimise", {"KeepOrderChk"}, "", "optimised", TWhere::Always},
             {"--optimiser", {"OptimiserCB"}, "classic or fewest", "classic", TWhere::Optimised},
             Numeric("--injection-time", {"InjectionTimeEdn"}, {0.1, 600, "s"}, defaults.InjectionTime),
             {"--reciprocals", {"ReciprocalsCB"}, "none, all or a fraction", "none", TWhere::Always},
             Numeric("--polarisation-window", {"PolarisationWindowEdn"}, {0, 3600, "s"},
-                    defaults.Quality.PolarisationWindow, TWhere::Optimised),
+                    defaults.Quality.PolarisationWindow, TWhere::Ordered),
             {"--avoid-polarisation", {"AvoidPolarisationChk"}, "", "off", TWhere::Optimised},
             {"--output", {"Saveas1"}, "a file", "", TWhere::Always},
             {"--separator", {"Saveas1"}, "comma, space or tab", "tab", TWhere::Always},
@@ -120,8 +142,9 @@ TNumberRange OptionRange(std::string_view flag) {
 }
 
 const std::vector<std::string_view>& CommandLineOnlyOptions() {
-    static const std::vector<std::string_view> options{"--help",   "--version", "--json",   "--armr",
-                                                       "--points", "--picture", "--colour", "--k-limit"};
+    static const std::vector<std::string_view> options{"--help",   "--version", "--json",
+                                                       "--armr",   "--points",  "--picture",
+                                                       "--colour"};
     return options;
 }
 
@@ -130,10 +153,18 @@ const std::vector<std::string_view>& DesktopOnlyControls() {
     return controls;
 }
 
+std::string_view NotForADesign() {
+    return "does not apply to a design: its chains are its injections, and they are always ordered against "
+           "polarisation";
+}
+
 std::string_view WhereItDoesNotApply(TWhere where) {
     switch (where) {
     case TWhere::Optimised:
+    case TWhere::Ordered:
         return "does not apply with --no-optimise, which keeps the generated order";
+    case TWhere::Designed:
+        return "applies only to a design (--design or --design-time)";
     case TWhere::SurveyedPositions:
         return "applies only to surveyed positions (--electrodes-csv)";
     case TWhere::Export:

@@ -11,6 +11,10 @@ enum class TWhere {
     Always,
     // With the multi-channel optimisation (not with --no-optimise, not for a design).
     Optimised,
+    // Where injections are ordered against polarisation: with the optimisation, or for a design.
+    Ordered,
+    // For a design.
+    Designed,
     // With surveyed positions read from a position table.
     SurveyedPositions,
     // With an export.
@@ -63,3 +67,5 @@ const std::vector<std::string_view>& DesktopOnlyControls();
 
 // Why an option given elsewhere is refused: "applies only with --export".
 std::string_view WhereItDoesNotApply(TWhere where);
+// Why an option of the optimisation is refused for a design.
+std::string_view NotForADesign();

@@ -21,7 +21,7 @@ QString Sentence(const std::string& problem) {
 
 } // namespace
 
-TDesignRun RunDesign(QWidget* parent, TSequence& sequence, int32_t injections) {
+TDesignRun RunDesign(QWidget* parent, TSequence& sequence, const TDesignOptions& design, int32_t window) {
     if (const std::string problem = DesignProblem(sequence, false); !problem.empty()) {
         return {Sentence(problem)};
     }
@@ -37,8 +37,8 @@ TDesignRun RunDesign(QWidget* parent, TSequence& sequence, int32_t injections) {
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
     // The design stops between two injections; the loop waits for it so that nothing outlives the call.
     QObject::connect(&progress, &QProgressDialog::canceled, [stop] { stop->store(true); });
-    watcher.setFuture(QtConcurrent::run([designed, injections, stop] {
-        return DesignSequence(*designed, injections, false, stop.get()).Problem;
+    watcher.setFuture(QtConcurrent::run([designed, design, window, stop] {
+        return DesignSequence(*designed, design.Injections, false, stop.get(), design, window).Problem;
     }));
     progress.show();
     loop.exec();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignOptions.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,4 +17,6 @@ struct TDesignRun {
     QString Problem;
     bool Stopped = false;
 };
-TDesignRun RunDesign(QWidget* parent, TSequence& sequence, int32_t injections);
+// The design's budget, noise model, K limit and polarisation choice come with it; `window` is the
+// polarisation window in injections.
+TDesignRun RunDesign(QWidget* parent, TSequence& sequence, const TDesignOptions& design, int32_t window);

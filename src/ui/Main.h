@@ -153,6 +153,7 @@ class TMainFrm : public QMainWindow, private TDocumentSite {
     // The budget in injections of the design chosen: 0 when the arrays generate the sequence, -1 when
     // the typed budget is refused.
     int32_t DesignBudget(double injectionTime) const;
+    TDesignOptions DesignModel() const;
 
     // Undo and redo of the grid's changes (MainUndo.cpp).
     void BuildEditMenu();

@@ -31,9 +31,13 @@ void TMainFrm::ShowDesignChoice() {
 
 bool TMainFrm::DesignLine(const TPlanOptions& options) {
     const TDesignBudget budget = DesignControls->Budget(options.InjectionTime);
-    QString problem = budget.Problem;
+    QString problem = budget.Problem.isEmpty() ? DesignControls->Model().Problem : budget.Problem;
     if (problem.isEmpty()) {
-        const TDesignRun run = RunDesign(this, *Document, budget.Injections);
+        TDesignOptions design = options.Design;
+        design.Injections = budget.Injections;
+        const TDesignRun run = RunDesign(
+            this, *Document, design,
+            PolarisationWindowInjections(options.Quality.PolarisationWindow, options.InjectionTime));
         if (run.Stopped) {
             Say(QStringLiteral("Design stopped: the quadripole table is left as it was."));
             return false;
@@ -60,6 +64,12 @@ TPlanResult TMainFrm::PlanDesign(TPlanOptions options) {
     result.Quality.Optimized = result.Quality.Original;
     result.Quality.OptimizedHazards = result.Quality.OriginalHazards;
     return result;
+}
+
+// The noise model, K limit and polarisation choice of the design; those of a refused model stay off.
+TDesignOptions TMainFrm::DesignModel() const {
+    const TDesignModel model = DesignControls->Model();
+    return model.Problem.isEmpty() ? model.Options : TDesignOptions{};
 }
 
 int32_t TMainFrm::DesignBudget(double injectionTime) const {

@@ -128,6 +128,9 @@ TPlanOptions TMainFrm::ChosenOptions() {
     options.Optimiser = OptimiserAt(OptimiserCB->currentIndex());
     options.InjectionTime = InjectionTime;
     options.Quality = QualityControls->Chosen();
+    if (DesignChosen()) {
+        options.Design = DesignModel();
+    }
     options.Design.Injections = DesignBudget(options.InjectionTime);
     return options;
 }

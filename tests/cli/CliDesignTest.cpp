@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 // The usual dipole-dipole plan of a 24-electrode line (levels 1-6 at spacings 1, 2 and 3), packed by
@@ -63,4 +65,53 @@ TEST(CliDesignTest, ReportsABudgetTheLineCannotUse) {
     const TRun whole = RunInProcess({"--line", "12", "--channels", "4", "--design", "6", "--json"});
     ASSERT_EQ(whole.Exit, 0) << whole.Err;
     EXPECT_FALSE(nlohmann::json::parse(whole.Out).contains("budget_cut"));
+}
+
+// A K limit leaves out every configuration above it, at the line's own spacing, and the resolution is
+// given against the configurations within the limit and against all of them.
+TEST(CliDesignTest, KLimitLeavesOutTheConfigurationsAboveIt) {
+    for (const std::string spacing : {"1", "2"}) {
+        const TRun run = RunInProcess({"--line", "12", "--x-spacing", spacing, "--channels", "4", "--design",
+                                       "8", "--k-limit", "60", "--json", "--points"});
+        ASSERT_EQ(run.Exit, 0) << run.Err;
+        const auto json = nlohmann::json::parse(run.Out);
+        for (const auto& point : json["points"]) {
+            EXPECT_LE(std::abs(point["k"].get<double>()), 60.0 + 1e-3) << "spacing " << spacing;
+        }
+        EXPECT_GT(json["armr"].get<double>(), json["armr_full_set"].get<double>());
+    }
+    const TRun plain = RunInProcess({"--line", "12", "--channels", "4", "--design", "8", "--json"});
+    EXPECT_FALSE(nlohmann::json::parse(plain.Out).contains("armr_full_set"));
+}
+
+// The noise model's options take the defaults for those not given; the text names both figures.
+TEST(CliDesignTest, NoiseModelWeighsTheDesign) {
+    const TRun run =
+        RunInProcess({"--line", "12", "--channels", "4", "--design", "8", "--noise-floor-mv", "1"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Average relative model resolution :"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("Against every configuration, unweighed :"), std::string::npos) << run.Out;
+}
+
+// Options that do not shape a design are refused, and the design's own options need a design.
+TEST(CliDesignTest, RefusesOptionsWhereTheyDoNotApply) {
+    const std::string notForADesign = "does not apply to a design";
+    const std::string onlyADesign = "applies only to a design (--design or --design-time)";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--line", "12", "--design", "4", "--optimiser", "fewest"}, "--optimiser: " + notForADesign},
+        {{"--line", "12", "--design", "4", "--avoid-polarisation"}, "--avoid-polarisation: " + notForADesign},
+        {{"--line", "12", "--noise-percent", "3"}, "--noise-percent: " + onlyADesign},
+        {{"--line", "12", "--design-avoid-polarisation"}, "--design-avoid-polarisation: " + onlyADesign},
+        {{"--line", "12", "--k-limit", "500"}, "--k-limit: not accepted without --picture"},
+        {{"--line", "12", "--design", "4", "--resistivity", "0"}, "--resistivity: \"0\" is not accepted"},
+        {{"--line", "12", "--design", "4", "--noise-percent", "0", "--noise-floor-mv", "0"},
+         "give a relative error or a voltage floor above 0"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const TRun run = RunInProcess(arguments);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
+    }
+    // The polarisation window orders a design's injections.
+    EXPECT_EQ(RunInProcess({"--line", "12", "--design", "4", "--polarisation-window", "30"}).Exit, 0);
 }

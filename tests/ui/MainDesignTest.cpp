@@ -6,6 +6,7 @@
 
 #include "draw/PictureTitle.h"
 #include "model/Injections.h"
+#include "optimise/Statistics.h"
 #include "ui/DesignControls.h"
 #include "ui/Editsequence.h"
 #include "ui/Picture.h"
@@ -15,6 +16,7 @@
 #include "ui/platform/MessageBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,6 +104,7 @@ class TMainDesignTest : public QObject {
     void init() { TMessageBox::ResetRecord(); }
     void designKeepsWithinItsBudget();
     void changedBudgetMakesTheSequenceStale();
+    void designKeepsToItsKLimit();
     void designIsRefusedWhereItDoesNotApply_data();
     void designIsRefusedWhereItDoesNotApply();
     void pictureShowsTheResolutionOfALine();
@@ -158,6 +161,26 @@ void TMainDesignTest::changedBudgetMakesTheSequenceStale() {
     QVERIFY(TMessageBox::ShownTexts().join('\n').contains("no longer matches"));
     QVERIFY(fixture.Document().QuadCount > 0);
     QVERIFY(CountInjections(fixture.Document()) <= 4);
+}
+
+// The design budget box's |K| limit leaves out every configuration above it; a limit that is not a
+// number is refused before anything is designed.
+void TMainDesignTest::designKeepsToItsKLimit() {
+    TMainWindowFixture fixture;
+    GoToArrays(fixture, 12);
+    ChooseDesign(fixture, "6");
+    fixture.Type("DesignKLimitEdn", "many");
+    fixture.Click("ComputeBtn");
+    QVERIFY2(TMessageBox::LastText().contains("is not a |K| limit"), qPrintable(TMessageBox::LastText()));
+    QCOMPARE(fixture.Document().QuadCount, 0);
+
+    fixture.Type("DesignKLimitEdn", "60");
+    fixture.Find<QCheckBox>("DesignNoiseChk")->setChecked(true);
+    Compute(fixture);
+    QVERIFY(fixture.Document().QuadCount > 6);
+    for (int i = 0; i < fixture.Document().QuadCount; ++i) {
+        QVERIFY(std::abs(GeometricFactor(fixture.Document(), i)) <= 60.0 + 1e-3);
+    }
 }
 
 void TMainDesignTest::designIsRefusedWhereItDoesNotApply_data() {

@@ -124,3 +124,37 @@ TEST(OrderAgainstPolarisation, MovesWholeInjectionsOnRandomSurveys) {
         EXPECT_LE(CountPolarisationHazards(*survey, window), hazards);
     }
 }
+
+// The order is part of every plan written with it: on many generated surveys and windows it stays the
+// order this pass has always given, folded into one FNV-1a hash of every ordered table.
+TEST(OrderAgainstPolarisation, KeepsTheOrderOfEarlierVersions) {
+    std::mt19937 random(20261218);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    uint64_t hash = 14695981039346656037ULL;
+    const auto fold = [&hash](int32_t value) {
+        hash = (hash ^ static_cast<uint32_t>(value)) * 1099511628211ULL;
+    };
+    int64_t hazards = 0;
+    for (int run = 0; run < 60; ++run) {
+        auto survey = MakeGridSurvey(pick(8, 40), 1);
+        survey->ArrayType = pick(0, static_cast<int>(SurfaceArrays.size()) - 1);
+        SelectLevelRange(survey->Spacings[0], 1, pick(2, 12));
+        survey->NbChannel = pick(1, 10);
+        GenerateQuadripoles(*survey, false);
+        if (run % 2 == 0) {
+            OptimizeSequence(*survey, false);
+        }
+        const int32_t window = pick(1, 20);
+        OrderAgainstPolarisation(*survey, window);
+        hazards += CountPolarisationHazards(*survey, window);
+        for (const Q& q : Sequence(*survey)) {
+            for (const int32_t electrode : {q.A, q.B, q.M, q.N}) {
+                fold(electrode);
+            }
+        }
+    }
+    EXPECT_EQ(hazards, 494);
+    EXPECT_EQ(hash, 17900488095737307764ULL);
+}

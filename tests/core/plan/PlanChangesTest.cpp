@@ -47,12 +47,15 @@ const std::vector<TChange>& EveryFieldChanged() {
         {"the design budget", [](TPlanOptions& o) { o.Design.Injections = 12; }},
         {"the design budget", [](TPlanOptions& o) { o.Design.ScoredChains = 8; }},
         {"the design budget", [](TPlanOptions& o) { o.Design.ExchangePasses = 0; }},
+        {"the design budget", [](TPlanOptions& o) { o.Design.Noise = TNoiseModel{}; }},
+        {"the design budget", [](TPlanOptions& o) { o.Design.KLimit = 1000.0; }},
+        {"the design budget", [](TPlanOptions& o) { o.Design.AvoidPolarisation = true; }},
     };
     [[maybe_unused]] const auto& [borehole, grid, origin, surveyed, snapTolerance, array, spacings,
                                   separations, channels, optimise, optimiser, injectionTime, quality,
                                   design] = TPlanOptions{};
     [[maybe_unused]] const auto& [reciprocals, window, avoid] = TQualityOptions{};
-    [[maybe_unused]] const auto& [injections, passes, chains] = TDesignOptions{};
+    [[maybe_unused]] const auto& [injections, passes, chains, noise, kLimit, avoidHazards] = TDesignOptions{};
     return changes;
 }
 
@@ -116,6 +119,10 @@ TEST(ApplicableOptions, OnlyWhatShapesThePlanCounts) {
          [](TPlanOptions& o) { o.Spacings[0].Level[3] = 1; }, false},
         {"reciprocals of a design", true, [](TPlanOptions& o) { o.Design.Injections = 20; },
          [](TPlanOptions& o) { o.Quality.ReciprocalFraction = 1.0; }, true},
+        {"window of a design", true, [](TPlanOptions& o) { o.Design.Injections = 20; },
+         [](TPlanOptions& o) { o.Quality.PolarisationWindow = 10.0; }, true},
+        {"K limit of a design", true, [](TPlanOptions& o) { o.Design.Injections = 20; },
+         [](TPlanOptions& o) { o.Design.KLimit = 1000.0; }, true},
         {"surveyed positions of a borehole", true, [](TPlanOptions& o) { o.Borehole = true; },
          [](TPlanOptions& o) { o.Surveyed.reset(); }, false},
         {"snap tolerance without positions", true, [](TPlanOptions& o) { o.Surveyed.reset(); },
