@@ -142,9 +142,8 @@ TNumberRange OptionRange(std::string_view flag) {
 }
 
 const std::vector<std::string_view>& CommandLineOnlyOptions() {
-    static const std::vector<std::string_view> options{"--help",   "--version", "--json",
-                                                       "--armr",   "--points",  "--picture",
-                                                       "--colour"};
+    static const std::vector<std::string_view> options{"--help",   "--version", "--json",  "--armr",
+                                                       "--points", "--picture", "--colour"};
     return options;
 }
 
