@@ -6,7 +6,7 @@
 #include "files/QuadripoleList.h"
 #include "generate/GridFit.h"
 
-#include <CLI/CLI.hpp>
+#include "cli/CliApp.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ std::string ReadPositions(TSequence& sequence, const std::string& fileName,
 
 } // namespace
 
-void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
+void DeclareExchangeOptions(TCliApp& app, TExchangeTexts& texts) {
     app.add_option(
            "--quadripoles", texts.Quadripoles,
            "Read the quadripoles from a sequence file, a CSV table (a, b, m, n) or pyGIMLi data instead "
@@ -88,7 +88,7 @@ void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts) {
         ->type_name("X Y Z");
 }
 
-void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExchangeRequest& request,
+void ReadExchangeOptions(const TCliApp& app, const TExchangeTexts& texts, TExchangeRequest& request,
                          const TRejectOption& reject) {
     if (app.count("--quadripoles") > 0) {
         request.QuadripoleFile = texts.Quadripoles;

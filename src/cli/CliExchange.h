@@ -12,9 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace CLI {
-class App;
-}
+class TCliApp;
 
 // The options that bring sequences and positions in from other tools and take sequences out to them:
 // --quadripoles, --electrodes-csv, --origin, --export and --remote.
@@ -46,14 +44,14 @@ struct TExchangeTexts {
     std::array<std::string, 3> Remote;
 };
 
-void DeclareExchangeOptions(CLI::App& app, TExchangeTexts& texts);
+void DeclareExchangeOptions(TCliApp& app, TExchangeTexts& texts);
 
 // Receives an option and why its value is not accepted.
 using TRejectOption = std::function<void(const std::string& option, const std::string& problem)>;
 
 // Checks the option texts into the request, passing each value not accepted to reject. An export in a
 // format with an electrode file adds that file after it (CompanionFileName).
-void ReadExchangeOptions(const CLI::App& app, const TExchangeTexts& texts, TExchangeRequest& request,
+void ReadExchangeOptions(const TCliApp& app, const TExchangeTexts& texts, TExchangeRequest& request,
                          const TRejectOption& reject);
 
 // Fills the electrode table from the surveyed positions when given, otherwise from the electrodes the

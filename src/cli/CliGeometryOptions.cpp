@@ -5,7 +5,7 @@
 #include "model/Tcable.h"
 #include "plan/PlanOptionTable.h"
 
-#include <CLI/CLI.hpp>
+#include "cli/CliApp.h"
 
 #include <array>
 
@@ -33,7 +33,7 @@ constexpr std::array<const char*, 12> NotForRollAlong{"--json",
 
 } // namespace
 
-std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const CLI::App& app, bool borehole) {
+std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const TCliApp& app, bool borehole) {
     if (borehole) {
         return std::pair{std::string("--cable"),
                          std::string("roll-along is for surface lines, not with --borehole")};
@@ -49,7 +49,7 @@ std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const CLI::A
     return std::nullopt;
 }
 
-void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
+void DeclareGeometryOptions(TCliApp& app, TGeometryOptionTexts& texts) {
     app.add_option("--snap-tolerance", texts.SnapTolerance,
                    "How far a surveyed electrode may stand from its node of the fitted grid, as a fraction "
                    "of the spacing")
@@ -62,7 +62,7 @@ void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts) {
         ->type_name("R");
 }
 
-void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole,
+void ReadGeometryOptions(const TCliApp& app, const TGeometryOptionTexts& texts, bool borehole,
                          TGeometryRequest& request,
                          const std::function<void(const std::string&, const std::string&)>& reject) {
     if (app.count("--snap-tolerance") > 0) {

@@ -8,9 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace CLI {
-class App;
-}
+class TCliApp;
 
 // The options of surveyed geometry and roll-along: --snap-tolerance, --cable and --roll.
 struct TGeometryRequest {
@@ -26,14 +24,14 @@ struct TGeometryOptionTexts {
     std::string Roll;
 };
 
-void DeclareGeometryOptions(CLI::App& app, TGeometryOptionTexts& texts);
+void DeclareGeometryOptions(TCliApp& app, TGeometryOptionTexts& texts);
 
 // Checks the option texts into the request, passing each value not accepted to reject with its option.
 // Roll-along is refused with the options it does not apply (RollAlongRefusal).
-void ReadGeometryOptions(const CLI::App& app, const TGeometryOptionTexts& texts, bool borehole,
+void ReadGeometryOptions(const TCliApp& app, const TGeometryOptionTexts& texts, bool borehole,
                          TGeometryRequest& request,
                          const std::function<void(const std::string&, const std::string&)>& reject);
 
 // The first option given that a roll-along run does not apply (it plans surface lines and writes only
 // the rolls' sequence files and a text summary) and why, or nothing.
-std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const CLI::App& app, bool borehole);
+std::optional<std::pair<std::string, std::string>> RollAlongRefusal(const TCliApp& app, bool borehole);

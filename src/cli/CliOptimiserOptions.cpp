@@ -1,8 +1,8 @@
 #include "cli/CliOptimiserOptions.h"
 
-#include <CLI/CLI.hpp>
+#include "cli/CliApp.h"
 
-void DeclareOptimiserOptions(CLI::App& app, TOptimiserOptionTexts& texts) {
+void DeclareOptimiserOptions(TCliApp& app, TOptimiserOptionTexts& texts) {
     app.add_option("--optimiser", texts.Optimiser,
                    "Multi-channel optimiser: classic, or fewest for the fewest injections")
         ->type_name("classic|fewest");

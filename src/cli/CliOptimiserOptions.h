@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace CLI {
-class App;
-}
+class TCliApp;
 
 // The text of the options that choose the optimiser and the time of one injection.
 struct TOptimiserOptionTexts {
@@ -12,4 +10,4 @@ struct TOptimiserOptionTexts {
     std::string InjectionTime;
 };
 
-void DeclareOptimiserOptions(CLI::App& app, TOptimiserOptionTexts& texts);
+void DeclareOptimiserOptions(TCliApp& app, TOptimiserOptionTexts& texts);

@@ -10,7 +10,7 @@
 #include "plan/OptimiserName.h"
 #include "plan/PlanOptionTable.h"
 
-#include <CLI/CLI.hpp>
+#include "cli/CliApp.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,7 +60,7 @@ struct TOptionTexts {
     TDesignTexts Design;
 };
 
-void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
+void DeclarePictureOptions(TCliApp& app, TOptionTexts& texts) {
     app.add_option("--picture", texts.Picture,
                    "Draw the computed sequence's plotting points into a PNG or SVG file (no display needed)")
         ->type_name("FILE.svg|FILE.png");
@@ -75,7 +75,7 @@ void DeclarePictureOptions(CLI::App& app, TOptionTexts& texts) {
                  "With --json: list each quadripole's plotting point, injection number and K");
 }
 
-void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
+void DeclareOptions(TCliApp& app, TOptionTexts& texts) {
     app.add_option("--electrodes", texts.Electrodes, "Read the electrode section of a sequence file")
         ->type_name("FILE");
     app.add_option("--line", texts.Line,
@@ -127,7 +127,7 @@ void DeclareOptions(CLI::App& app, TOptionTexts& texts) {
 // Checks the option texts one by one into a request; keeps the first problem.
 class TRequestReader {
   public:
-    explicit TRequestReader(const CLI::App& app) : App(app) {}
+    explicit TRequestReader(const TCliApp& app) : App(app) {}
 
     // When the option was given, parses its text into target, or records why it is not accepted.
     template <typename T, typename Parse>
@@ -153,7 +153,7 @@ class TRequestReader {
     const std::string& Problem() const { return Error; }
 
   private:
-    const CLI::App& App;
+    const TCliApp& App;
     std::string Error;
 };
 
@@ -371,7 +371,7 @@ void RefuseWhereNotApplying(TRequestReader& reader, const TCliRequest& request) 
 
 // The help of each option of the table ends with what it accepts and its default, as the table holds
 // them: "(0.1 to 600 s; default 4)".
-void DescribeFromTable(CLI::App& app) {
+void DescribeFromTable(TCliApp& app) {
     for (CLI::Option* option : app.get_options()) {
         const std::vector<std::string>& names = option->get_lnames();
         const TPlanOptionRow* row = names.empty() ? nullptr : FindPlanOption("--" + names.front());
@@ -393,7 +393,7 @@ TCliParse Rejected(const std::string& problem) {
 } // namespace
 
 std::vector<std::string> CliOptionFlags() {
-    CLI::App app;
+    TCliApp app;
     TOptionTexts texts;
     DeclareOptions(app, texts);
     std::vector<std::string> flags;
@@ -406,10 +406,10 @@ std::vector<std::string> CliOptionFlags() {
 }
 
 TCliParse ParseCliOptions(const std::vector<std::string>& arguments) {
-    CLI::App app{"Plans a measurement sequence for a resistivity survey: reads or places the electrodes, "
-                 "generates the quadripoles of an array, optimises them for multi-channel acquisition, "
-                 "prints the statistics and writes a sequence file.",
-                 "varanel-cli"};
+    TCliApp app{"Plans a measurement sequence for a resistivity survey: reads or places the electrodes, "
+                "generates the quadripoles of an array, optimises them for multi-channel acquisition, "
+                "prints the statistics and writes a sequence file.",
+                "varanel-cli", arguments};
     app.footer("Example:\n  varanel-cli --line 10 --levels 1-6 --output line10.txt");
     TOptionTexts texts;
     DeclareOptions(app, texts);

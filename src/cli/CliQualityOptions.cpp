@@ -3,9 +3,9 @@
 #include "generate/Compute.h"
 #include "plan/PlanOptionTable.h"
 
-#include <CLI/CLI.hpp>
+#include "cli/CliApp.h"
 
-void DeclareQualityOptions(CLI::App& app, TQualityTexts& texts) {
+void DeclareQualityOptions(TCliApp& app, TQualityTexts& texts) {
     app.add_option("--gradient-s", texts.GradientSeparations,
                    "Separation factors of the multiple-gradient array, as in 4,8")
         ->type_name("LIST");
@@ -20,7 +20,7 @@ void DeclareQualityOptions(CLI::App& app, TQualityTexts& texts) {
                  "Order the Classic optimiser's injections against polarisation as fewest does");
 }
 
-void ReadQualityOptions(const CLI::App& app, const TQualityTexts& texts, bool borehole, int32_t array,
+void ReadQualityOptions(const TCliApp& app, const TQualityTexts& texts, bool borehole, int32_t array,
                         TQualityRequest& request, const TRejectOption& reject) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
     const auto refuse = [&](const char* option, const std::string& text, const std::string& accepted) {

@@ -7,9 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace CLI {
-class App;
-}
+class TCliApp;
 
 // The data-quality options: --gradient-s, --reciprocals, --polarisation-window and
 // --avoid-polarisation.
@@ -27,9 +25,9 @@ struct TQualityTexts {
     bool AvoidPolarisation = false;
 };
 
-void DeclareQualityOptions(CLI::App& app, TQualityTexts& texts);
+void DeclareQualityOptions(TCliApp& app, TQualityTexts& texts);
 
 // Checks the option texts into the request, passing each value not accepted to reject. `array` is the
 // surface array chosen, `borehole` the kind of survey: --gradient-s is for the multiple-gradient array.
-void ReadQualityOptions(const CLI::App& app, const TQualityTexts& texts, bool borehole, int32_t array,
+void ReadQualityOptions(const TCliApp& app, const TQualityTexts& texts, bool borehole, int32_t array,
                         TQualityRequest& request, const TRejectOption& reject);

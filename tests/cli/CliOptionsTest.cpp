@@ -166,6 +166,19 @@ TEST(CliOptionsTest, HelpAndVersionAnswerTextAndSuccess) {
     EXPECT_EQ(version.Output.rfind("varanel-cli ", 0), 0U);
 }
 
+// A run declares only the options its arguments name: given as --name=value, or only as the value of
+// another option, an option is read as it is with every option declared.
+TEST(CliOptionsTest, OptionsAreReadWhateverFormTheyAreGivenIn) {
+    const TCliParse joined = ParseCliOptions({"--line=4", "--channels=3"});
+    ASSERT_TRUE(joined.Request.has_value()) << joined.Error;
+    EXPECT_EQ(joined.Request->Columns, 4);
+    EXPECT_EQ(joined.Request->Channels, 3);
+    const TCliParse valued = ParseCliOptions({"--line", "4", "--output", "--json"});
+    ASSERT_TRUE(valued.Request.has_value()) << valued.Error;
+    EXPECT_EQ(valued.Request->OutputFile, "--json");
+    EXPECT_FALSE(valued.Request->Json);
+}
+
 // The help of each option of the table, from its flag to the next option, shows the range and the
 // default the table holds: a range changed in the table reaches the help with no other edit.
 TEST(CliOptionsTest, HelpShowsEachOptionsRangeAndDefaultFromTheTable) {
